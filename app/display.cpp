@@ -1,0 +1,30 @@
+#include "app/display.h"
+
+#include "app/scene.h"
+#include "demo/projection_display.h"
+#include "platform/gl.h"
+
+void initScene() {
+    setupDemo();
+    camera = Camera();
+    // The perspective is loaded once; the viewport follows the window but
+    // this aspect ratio does not, so a resized window stretches the picture.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(50, static_cast<double>(windowWidth) / windowHeight, 0.3, 300);
+}
+
+void display() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z,
+              camera.center.x, camera.center.y, camera.center.z,
+              camera.up.x, camera.up.y, camera.up.z);
+    camera.drawMarker();
+    camera.drawGrid();
+    camera.drawAxes();
+    if (showDemo == 1) drawDemo();
+    glFlush();
+    glutSwapBuffers();
+}

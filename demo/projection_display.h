@@ -1,0 +1,18 @@
+// The demonstration: the selected solid, its parallel projection onto z = 0,
+// the projection rays and the beam that shows the projection direction.
+#pragma once
+
+// The projection direction (0, 0, 2), the projection matrix, the cube and the icosahedron.
+void setupDemo();
+// The direction symbol, then the demonstration of the selected solid.
+void drawDemo();
+// The red beam from the square at the tail of the direction to the apex (1, 1, 5).
+void drawDirectionSymbol();
+void drawCubeDemo();
+void drawIcosahedronDemo();
+void drawTripodDemo();
+// Entries (1,3) and (2,3) of the projection matrix := L.x / L.z and L.y / L.z.
+void updateProjection();
+// Turns the selected solid about the world axes by 2s, 3s and 5s degrees
+// about x, then y, then z.
+void rotateSolid(float step);

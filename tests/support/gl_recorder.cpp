@@ -1,0 +1,150 @@
+#include "tests/support/gl_recorder.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "platform/gl.h"
+
+namespace recorder {
+namespace {
+
+Call        gLog[kCapacity];
+std::size_t gSize;
+bool        gOverflowed;
+Callbacks   gCallbacks;
+float       gColour[3] = {1, 1, 1};
+float       gLineWidth = 1;
+int         gDepth;
+
+void record(const char* name, std::initializer_list<double> args, const char* text = nullptr) {
+    if (gSize == kCapacity) {
+        gOverflowed = true;
+        return;
+    }
+    Call& c = gLog[gSize++];
+    c.name = name;
+    c.argCount = 0;
+    for (double a : args) c.arg[c.argCount++] = a;
+    c.text = text;
+    for (int k = 0; k < 3; ++k) c.colour[k] = gColour[k];
+    c.lineWidth = gLineWidth;
+}
+
+}  // namespace
+
+void clear() {
+    gSize = 0;
+    gOverflowed = false;
+}
+
+void reset() {
+    clear();
+    gCallbacks = Callbacks{};
+    gColour[0] = gColour[1] = gColour[2] = 1;
+    gLineWidth = 1;
+    gDepth = 0;
+}
+
+std::size_t      size() { return gSize; }
+bool             overflowed() { return gOverflowed; }
+const Call&      at(std::size_t i) { return gLog[i]; }
+const Callbacks& callbacks() { return gCallbacks; }
+int              matrixDepth() { return gDepth; }
+
+std::string describe(const Call& call) {
+    std::string s = call.name;
+    s += '(';
+    if (call.text) s += '"' + std::string(call.text) + '"';
+    for (int k = 0; k < call.argCount; ++k) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.9g", call.arg[k]);
+        if (k > 0) s += ", ";
+        s += number;
+    }
+    return s + ')';
+}
+
+std::vector<std::string> described() {
+    std::vector<std::string> all;
+    for (std::size_t i = 0; i < gSize; ++i) all.push_back(describe(gLog[i]));
+    return all;
+}
+
+std::vector<Batch> batches() {
+    std::vector<Batch> all;
+    bool open = false;
+    for (std::size_t i = 0; i < gSize; ++i) {
+        const Call& c = gLog[i];
+        const std::string name = c.name;
+        if (name == "glBegin") {
+            Batch b{static_cast<unsigned>(c.arg[0]), {}, {c.colour[0], c.colour[1], c.colour[2]}, c.lineWidth};
+            all.push_back(b);
+            open = true;
+        } else if (name == "glEnd") {
+            open = false;
+        } else if (name == "glVertex3d" && open) {
+            all.back().vertices.push_back({c.arg[0], c.arg[1], c.arg[2]});
+        }
+    }
+    return all;
+}
+
+}  // namespace recorder
+
+using recorder::record;
+
+// GL
+void glBegin(GLenum mode)                                   { record("glBegin", {double(mode)}); }
+void glEnd()                                                { record("glEnd", {}); }
+void glVertex3d(GLdouble x, GLdouble y, GLdouble z)         { record("glVertex3d", {x, y, z}); }
+void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    record("glColor3f", {r, g, b});
+    recorder::gColour[0] = r; recorder::gColour[1] = g; recorder::gColour[2] = b;
+}
+void glLineWidth(GLfloat width)                             { record("glLineWidth", {width}); recorder::gLineWidth = width; }
+void glClear(GLbitfield mask)                               { record("glClear", {double(mask)}); }
+void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { record("glClearColor", {r, g, b, a}); }
+void glEnable(GLenum cap)                                   { record("glEnable", {double(cap)}); }
+void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)     { record("glViewport", {double(x), double(y), double(w), double(h)}); }
+void glFlush()                                              { record("glFlush", {}); }
+void glMatrixMode(GLenum mode)                              { record("glMatrixMode", {double(mode)}); }
+void glLoadIdentity()                                       { record("glLoadIdentity", {}); }
+void glPushMatrix()                                         { record("glPushMatrix", {}); ++recorder::gDepth; }
+void glPopMatrix()                                          { record("glPopMatrix", {}); --recorder::gDepth; }
+void glTranslated(GLdouble x, GLdouble y, GLdouble z)       { record("glTranslated", {x, y, z}); }
+void glRotated(GLdouble a, GLdouble x, GLdouble y, GLdouble z) { record("glRotated", {a, x, y, z}); }
+void glScaled(GLdouble x, GLdouble y, GLdouble z)           { record("glScaled", {x, y, z}); }
+
+// GLU
+void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
+    record("gluPerspective", {fovy, aspect, zNear, zFar});
+}
+void gluLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
+               GLdouble ux, GLdouble uy, GLdouble uz) {
+    record("gluLookAt", {ex, ey, ez, cx, cy, cz, ux, uy, uz});
+}
+
+// GLUT
+void glutInit(int* argc, char** /*argv*/)                   { record("glutInit", {double(*argc)}); }
+void glutInitDisplayMode(unsigned int mode)                 { record("glutInitDisplayMode", {double(mode)}); }
+void glutInitWindowSize(int w, int h)                       { record("glutInitWindowSize", {double(w), double(h)}); }
+void glutInitWindowPosition(int x, int y)                   { record("glutInitWindowPosition", {double(x), double(y)}); }
+int  glutCreateWindow(const char* title)                    { record("glutCreateWindow", {}, title); return 1; }
+void glutDisplayFunc(void (*f)())                           { record("glutDisplayFunc", {}); recorder::gCallbacks.display = f; }
+void glutMouseFunc(void (*f)(int, int, int, int))           { record("glutMouseFunc", {}); recorder::gCallbacks.mouse = f; }
+void glutMotionFunc(void (*f)(int, int))                    { record("glutMotionFunc", {}); recorder::gCallbacks.motion = f; }
+void glutKeyboardFunc(void (*f)(unsigned char, int, int))   { record("glutKeyboardFunc", {}); recorder::gCallbacks.keyboard = f; }
+void glutReshapeFunc(void (*)(int, int))                    { record("glutReshapeFunc", {}); ++recorder::gCallbacks.others; }
+void glutIdleFunc(void (*)())                               { record("glutIdleFunc", {}); ++recorder::gCallbacks.others; }
+void glutTimerFunc(unsigned int, void (*)(int), int)        { record("glutTimerFunc", {}); ++recorder::gCallbacks.others; }
+void glutSpecialFunc(void (*)(int, int, int))               { record("glutSpecialFunc", {}); ++recorder::gCallbacks.others; }
+void glutPassiveMotionFunc(void (*)(int, int))              { record("glutPassiveMotionFunc", {}); ++recorder::gCallbacks.others; }
+void glutPostRedisplay()                                    { record("glutPostRedisplay", {}); ++recorder::gCallbacks.others; }
+void glutMainLoop()                                         { record("glutMainLoop", {}); }
+void glutSwapBuffers()                                      { record("glutSwapBuffers", {}); }
+void glutSolidCone(double base, double height, GLint slices, GLint stacks) {
+    record("glutSolidCone", {base, height, double(slices), double(stacks)});
+}
+void glutWireSphere(double radius, GLint slices, GLint stacks) {
+    record("glutWireSphere", {radius, double(slices), double(stacks)});
+}

@@ -1,0 +1,62 @@
+// A recording stand-in for the GL, GLU and GLUT entry points the program
+// calls. Linked instead of the real libraries, it appends every call with
+// its arguments to a fixed log, and keeps the bits of GL state a frame
+// carries over (current colour, line width, matrix depth), so a test can
+// check the exact calls of a frame without a display. The log itself never
+// touches the heap, so it can run under the fuzzer and the benchmarks.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace recorder {
+
+struct Call {
+    const char* name;      // the entry point, e.g. "glVertex3d"
+    int         argCount;
+    double      arg[9];
+    const char* text;      // the title of glutCreateWindow, else null
+    float       colour[3]; // current colour when the call was made
+    float       lineWidth; // current line width when the call was made
+};
+
+struct Callbacks {
+    void (*display)();
+    void (*mouse)(int, int, int, int);
+    void (*motion)(int, int);
+    void (*keyboard)(unsigned char, int, int);
+    int  others;           // registrations of any other callback, and glutPostRedisplay
+};
+
+constexpr std::size_t kCapacity = 1 << 14;
+
+// Forgets the recorded calls; GL state carries on as in a real context.
+void clear();
+// Forgets the calls and puts the state back to a fresh context's: white,
+// width 1, empty matrix stack, no callbacks.
+void reset();
+
+std::size_t      size();       // calls recorded (at most kCapacity)
+bool             overflowed(); // more calls came than the log holds
+const Call&      at(std::size_t i);
+const Callbacks& callbacks();
+int              matrixDepth(); // pushes minus pops since reset
+
+// Helpers for tests; these allocate.
+
+// "glColor3f(1, 0.1, 0.1)": the call as it would be written.
+std::string              describe(const Call& call);
+// Every recorded call, described.
+std::vector<std::string> described();
+
+struct Batch {
+    unsigned                         mode;      // GL_LINES, GL_LINE_LOOP, ...
+    std::vector<std::vector<double>> vertices;  // (x, y, z) each
+    float                            colour[3];
+    float                            lineWidth;
+};
+// The glBegin ... glEnd batches, in order.
+std::vector<Batch> batches();
+
+}  // namespace recorder

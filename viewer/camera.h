@@ -1,0 +1,40 @@
+// The orbit camera: an eye on a sphere around the point it looks at.
+#pragma once
+
+#include "geometry/vec3.h"
+
+// The orbit angles, in radians. They belong to the scene state rather than to
+// the camera object, and only the constructor and orbit use them.
+extern float cameraYaw;    // turn about the vertical axis
+extern float cameraPitch;  // elevation; negative puts the eye above the centre
+
+// The float nearest to pi, used for every angle of the scene.
+constexpr float kPi = 3.1415927f;
+
+class Camera {
+public:
+    Vec3 eye;
+    Vec3 center;
+    Vec3 up;
+    int  showMarker;  // wire sphere at the centre
+    int  showGrid;    // grid in the three coordinate planes
+    int  showAxes;    // axes with cones
+
+    // Eye at distance 20 from the origin with yaw and pitch -pi/4; axes on.
+    Camera();
+
+    // Turns the eye about the centre by (dx, dy) / 200 radians, pitch bounded.
+    void  orbit(float dx, float dy);
+    // Moves the eye d percent of the way to the centre, unless the new
+    // distance would leave the open range (5, 50).
+    void  zoom(int d);
+    // Moves eye and centre together by (dx, dy, dz) / 10.
+    void  pan(int dx, int dy, int dz);
+    // |eye - center|.
+    float distance() const;
+
+    // The aids, each drawn only while its switch is 1.
+    void drawMarker() const;
+    void drawGrid() const;
+    void drawAxes() const;
+};
