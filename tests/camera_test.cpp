@@ -1,1 +1,128 @@
+#include "viewer/camera.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kPitchBound = 1.5607964f;
+
+void expectNear(Vec3 actual, double x, double y, double z, double tolerance = 1e-5) {
+    EXPECT_NEAR(actual.x, x, tolerance);
+    EXPECT_NEAR(actual.y, y, tolerance);
+    EXPECT_NEAR(actual.z, z, tolerance);
+}
+
+}  // namespace
+
+TEST(CameraConstruction, StartsTwentyAwayWithOnlyTheAxesOn) {
+    cameraYaw = cameraPitch = 1;
+    const Camera c;
+    EXPECT_EQ(cameraYaw, -0.7853982f);
+    EXPECT_EQ(cameraPitch, -0.7853982f);
+    EXPECT_EQ(c.eye.x, 10);
+    EXPECT_EQ(c.eye.y, 14.142136f);
+    EXPECT_EQ(c.eye.z, 10);
+    expectNear(c.center, 0, 0, 0, 0);
+    expectNear(c.up, 0, 1, 0, 0);
+    EXPECT_FLOAT_EQ(c.distance(), 20);
+    EXPECT_EQ(c.showMarker, 0);
+    EXPECT_EQ(c.showGrid, 0);
+    EXPECT_EQ(c.showAxes, 1);
+}
+
+TEST(CameraOrbit, ZeroStepKeepsTheEye) {
+    Camera c;
+    const Vec3 before = c.eye;
+    c.orbit(0, 0);
+    expectNear(c.eye, before.x, before.y, before.z, 1e-6);
+}
+
+TEST(CameraOrbit, HorizontalStepTurnsYaw) {
+    Camera c;
+    c.orbit(100, 0);
+    EXPECT_FLOAT_EQ(cameraYaw, -0.2853982f);
+    EXPECT_EQ(cameraPitch, -0.7853982f);
+    expectNear(c.eye, 13.570081, 14.142136, 3.981570);
+}
+
+TEST(CameraOrbit, VerticalStepTurnsPitch) {
+    Camera c;
+    c.orbit(0, 100);
+    EXPECT_FLOAT_EQ(cameraPitch, -0.2853982f);
+    expectNear(c.eye, 13.570081, 5.630791, 13.570081);
+}
+
+TEST(CameraOrbit, PitchStopsShortOfStraightUp) {
+    Camera c;
+    c.orbit(0, -200);
+    EXPECT_EQ(cameraPitch, -kPitchBound);
+    expectNear(c.eye, 0.1414, 19.999, 0.1414, 1e-3);
+    EXPECT_NEAR(c.distance(), 20, 1e-5);
+
+    c.orbit(0, -50);
+    EXPECT_EQ(cameraPitch, -kPitchBound);
+    const float yaw = cameraYaw;
+    c.orbit(40, -50);
+    EXPECT_EQ(cameraPitch, -kPitchBound);
+    EXPECT_FLOAT_EQ(cameraYaw, yaw + 0.2f);
+}
+
+TEST(CameraOrbit, PitchStopsShortOfStraightDown) {
+    Camera c;
+    c.orbit(0, 1000);
+    EXPECT_EQ(cameraPitch, kPitchBound);
+    EXPECT_LT(c.eye.y, -19.99);
+}
+
+struct ZoomCase {
+    int    step;
+    bool   accepted;
+    double distance;
+    double eyeX, eyeY, eyeZ;
+};
+
+void PrintTo(const ZoomCase& z, std::ostream* os) { *os << "zoom " << z.step; }
+
+class CameraZoom : public ::testing::TestWithParam<ZoomCase> {};
+
+TEST_P(CameraZoom, AcceptsOnlyStepsInsideTheRange) {
+    const ZoomCase z = GetParam();
+    Camera c;
+    c.zoom(z.step);
+    EXPECT_NEAR(c.distance(), z.distance, 1e-5);
+    expectNear(c.eye, z.eyeX, z.eyeY, z.eyeZ);
+    if (!z.accepted) {
+        EXPECT_EQ(c.eye.x, 10);
+        EXPECT_EQ(c.eye.y, 14.142136f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CameraZoom, ::testing::Values(
+    ZoomCase{10, true, 18, 9, 12.727922, 9},
+    ZoomCase{74, true, 5.2, 2.6, 3.676955, 2.6},
+    ZoomCase{-149, true, 49.8, 24.9, 35.213917, 24.9},
+    ZoomCase{75, false, 20, 10, 14.142136, 10},      // would be exactly 5
+    ZoomCase{100, false, 20, 10, 14.142136, 10},     // would be 0
+    ZoomCase{-150, false, 20, 10, 14.142136, 10},    // would be exactly 50
+    ZoomCase{-160, false, 20, 10, 14.142136, 10}));  // would be 52
+
+TEST(CameraPan, MovesEyeAndCentreTogether) {
+    Camera c;
+    c.pan(1, 0, 0);
+    EXPECT_EQ(c.center.x, 0.1f);
+    EXPECT_EQ(c.eye.x, 10.1f);
+    EXPECT_EQ(c.eye.y, 14.142136f);
+    c.orbit(100, 0);
+    EXPECT_NEAR(c.distance(), 20, 1e-5);
+    Vec3 fromCentre = difference(c.eye, c.center);
+    EXPECT_NEAR(fromCentre.x, 13.570081, 1e-5);
+    EXPECT_NEAR(fromCentre.z, 3.981570, 1e-5);
+}
+
+TEST(CameraPan, EachAxisAndDirection) {
+    Camera c;
+    c.pan(0, -1, 0);
+    c.pan(0, 0, 1);
+    expectNear(c.center, 0, -0.1, 0.1, 1e-7);
+    expectNear(c.eye, 10, 14.042136, 10.1);
+}

@@ -1,1 +1,162 @@
+#include "app/display.h"
+
 #include <gtest/gtest.h>
+
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings concat(std::initializer_list<Strings> parts) {
+    Strings all;
+    for (const Strings& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+Strings repeat(const std::string& s, int n) { return Strings(n, s); }
+
+const Strings kViewStart = {
+    "glMatrixMode(GL_MODELVIEW)", "glLoadIdentity()", "glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)",
+    "gluLookAt(10, 14.142136, 10, 0, 0, 0, 0, 1, 0)"};
+const Strings kAxes = {
+    "glColor3f(0.5, 0.5, 0.5)",
+    "GL_LINES x2", "glPushMatrix()", "glTranslated(4, 0, 0)", "glRotated(90, 0, 1, 0)",
+    "glutSolidCone(0.1, 0.5, 12, 9)", "glPopMatrix()",
+    "GL_LINES x2", "glPushMatrix()", "glTranslated(0, 4, 0)", "glRotated(-90, 1, 0, 0)",
+    "glutSolidCone(0.1, 0.6, 12, 9)", "glPopMatrix()",
+    "glColor3f(0.30000001, 0.30000001, 0.89999998)",
+    "GL_LINES x2", "glPushMatrix()", "glTranslated(0, 0, 6)", "glutSolidCone(0.1, 0.5, 12, 9)", "glPopMatrix()"};
+const Strings kSymbol = {
+    "glColor3f(1, 0.1, 0.1)", "glPushMatrix()", "glScaled(-1, -1, 1)", "glTranslated(-2, -2, 0)",
+    "GL_LINES x18", "glPopMatrix()"};
+const Strings kFrameEnd = {"glFlush()", "glutSwapBuffers()"};
+const Strings kMarker = {"glPushMatrix()", "glTranslated(0, 0, 0)", "glutWireSphere(0.1, 10, 10)", "glPopMatrix()"};
+
+Strings solidAndImage(const Strings& drawing) {
+    return concat({{"glColor3f(1, 1, 1)", "glColor3f(1, 1, 1)", "glLineWidth(1)"}, drawing,
+                   {"glLineWidth(3)", "glColor3f(0, 0, 1)"}, drawing, {"glLineWidth(1)"}});
+}
+
+Strings frame() {
+    recorder::clear();
+    display();
+    return recorder::outline();
+}
+
+// The colour current when the marker's sphere was drawn.
+std::vector<float> markerColour() {
+    for (std::size_t i = 0; i < recorder::size(); ++i)
+        if (std::string(recorder::at(i).name) == "glutWireSphere") {
+            const float* c = recorder::at(i).colour;
+            return {c[0], c[1], c[2]};
+        }
+    return {};
+}
+
+}  // namespace
+
+using FrameTest = SceneTest;
+
+TEST_F(FrameTest, FirstFrameShowsAxesIcosahedronItsProjectionAndTheSymbol) {
+    EXPECT_EQ(frame(), concat({kViewStart, kAxes, kSymbol, solidAndImage(repeat("GL_LINES x2", 30)), kFrameEnd}));
+    EXPECT_EQ(recorder::matrixDepth(), 0);
+}
+
+TEST_F(FrameTest, LookAtPassesTheCameraWidenedToDouble) {
+    camera.pan(1, 0, 0);
+    display();
+    const recorder::Call& look = recorder::at(3);
+    ASSERT_STREQ(look.name, "gluLookAt");
+    EXPECT_EQ(look.arg[0], double(10.1f));
+    EXPECT_EQ(look.arg[1], double(14.142136f));
+    EXPECT_EQ(look.arg[3], double(0.1f));
+}
+
+TEST_F(FrameTest, GridAndMarkerComeBeforeTheAxes) {
+    camera.showGrid = 1;
+    camera.showMarker = 1;
+    display();  // leaves the projection's blue current
+    EXPECT_EQ(frame(), concat({kViewStart, kMarker, {"glColor3f(0.2, 0.2, 0.2)", "GL_LINES x252"}, kAxes, kSymbol,
+                               solidAndImage(repeat("GL_LINES x2", 30)), kFrameEnd}));
+    EXPECT_EQ(markerColour(), (std::vector<float>{0, 0, 1}));
+}
+
+struct RaysFrame {
+    int     solid;
+    Strings drawing;
+    Strings rays;
+};
+
+void PrintTo(const RaysFrame& r, std::ostream* os) { *os << "solid " << r.solid; }
+
+class FrameRays : public SceneTest, public ::testing::WithParamInterface<RaysFrame> {};
+
+TEST_P(FrameRays, RaysComeLastInGreen) {
+    selectedSolid = GetParam().solid;
+    showRays = 1;
+    EXPECT_EQ(frame(), concat({kViewStart, kAxes, kSymbol, solidAndImage(GetParam().drawing),
+                               {"glColor3f(0, 1, 0)"}, GetParam().rays, kFrameEnd}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, FrameRays, ::testing::Values(
+    RaysFrame{1, repeat("GL_LINE_LOOP x4", 6), {"GL_LINES x16"}},
+    RaysFrame{2, repeat("GL_LINES x2", 30), {"GL_LINES x24"}},
+    RaysFrame{3, repeat("GL_LINES x2", 3), repeat("GL_LINES x2", 4)}));
+
+TEST_F(FrameTest, EverythingOffDrawsNoGeometry) {
+    camera.showAxes = 0;
+    showDemo = 0;
+    EXPECT_EQ(frame(), concat({kViewStart, kFrameEnd}));
+}
+
+TEST_F(FrameTest, MarkerTakesTheColourThePreviousFrameLeft) {
+    camera.showMarker = 1;
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{1, 1, 1}));  // GL's initial white
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{0, 0, 1}));
+    showRays = 1;
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{0, 0, 1}));
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{0, 1, 0}));
+    showRays = 0;
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{0, 1, 0}));
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{0, 0, 1}));
+}
+
+TEST_F(FrameTest, MarkerWithTheDemonstrationHiddenTakesAnAidsColour) {
+    camera.showMarker = 1;
+    showDemo = 0;
+    frame();
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{0.3f, 0.3f, 0.9f}));
+    camera.showAxes = 0;
+    camera.showGrid = 1;
+    frame();
+    EXPECT_EQ((frame(), markerColour()), (std::vector<float>{0.2f, 0.2f, 0.2f}));
+}
+
+TEST_F(FrameTest, LineWidthIsBackAtOneForTheNextFramesAids) {
+    camera.showGrid = 1;
+    for (int solid = 1; solid <= 3; ++solid)
+        for (int rays = 0; rays <= 1; ++rays) {
+            selectedSolid = solid;
+            showRays = rays;
+            frame();
+            EXPECT_EQ(recorder::at(recorder::size() - 1).lineWidth, 1);
+            frame();
+            const auto batches = recorder::batches();
+            for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(batches[k].lineWidth, 1);  // grid and axes
+        }
+}
+
+TEST_F(FrameTest, InitSceneLoadsThePerspectiveOnce) {
+    recorder::reset();
+    resetScene();
+    initScene();
+    EXPECT_EQ(recorder::described(), (Strings{
+        "glMatrixMode(GL_PROJECTION)", "glLoadIdentity()", "gluPerspective(50, 1.3333333, 0.3, 300)"}));
+    EXPECT_EQ(recorder::at(2).arg[1], 800.0 / 600.0);
+    EXPECT_EQ(recorder::at(2).arg[2], 0.3);
+    recorder::clear();
+    for (int k = 0; k < 3; ++k) display();
+    for (std::size_t i = 0; i < recorder::size(); ++i)
+        EXPECT_STRNE(recorder::at(i).name, "gluPerspective");
+}

@@ -1,1 +1,223 @@
+#include "demo/projection_display.h"
+
+#include <cmath>
+
 #include <gtest/gtest.h>
+
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using V = std::vector<double>;
+
+// A symbol point as it lands in the world through the symbol's mirror.
+V symbolToWorld(const V& p) { return {2 - p[0], 2 - p[1], p[2]}; }
+
+void expectNear(Vec3 v, double x, double y, double z, double tolerance) {
+    EXPECT_NEAR(v.x, x, tolerance);
+    EXPECT_NEAR(v.y, y, tolerance);
+    EXPECT_NEAR(v.z, z, tolerance);
+}
+
+// The batches drawn in a colour.
+std::vector<recorder::Batch> batchesIn(float r, float g, float b) {
+    std::vector<recorder::Batch> found;
+    for (const auto& batch : recorder::batches())
+        if (batch.colour[0] == r && batch.colour[1] == g && batch.colour[2] == b) found.push_back(batch);
+    return found;
+}
+
+}  // namespace
+
+using ProjectionDisplayTest = SceneTest;
+
+TEST_F(ProjectionDisplayTest, SetupBuildsDirectionMatrixAndSolids) {
+    EXPECT_EQ(projectionDirection.x, 0);
+    EXPECT_EQ(projectionDirection.y, 0);
+    EXPECT_EQ(projectionDirection.z, 2);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(projection.current.get(r, c), r == c && r != 3 ? 1 : 0) << r << "," << c;
+    EXPECT_EQ(cube.vertex[7].x, 3);
+    EXPECT_EQ(cube.vertex[7].z, 3);
+    EXPECT_EQ(icosahedron.vertex[0].y, 3);
+}
+
+TEST_F(ProjectionDisplayTest, AtStartTheProjectionIsTheViewFromAbove) {
+    drawDemo();
+    const auto blue = batchesIn(0, 0, 1);
+    ASSERT_EQ(blue.size(), 30u);
+    // Edge 3 runs from vertex 11 to vertex 1; vertex 1 (2, 3, 2.618034) lands on (2, 3, 0).
+    EXPECT_EQ(blue[2].vertices[1], (V{2, 3, 0}));
+    for (const auto& b : blue) {
+        EXPECT_EQ(b.lineWidth, 3);
+        for (const auto& v : b.vertices) EXPECT_EQ(v[2], 0);
+    }
+    const auto symbol = batchesIn(1, 0.1f, 0.1f);
+    ASSERT_EQ(symbol.size(), 1u);
+    ASSERT_EQ(symbol[0].vertices.size(), 18u);
+    EXPECT_EQ(symbolToWorld(symbol[0].vertices[0]), (V{1, 1, 5}));
+    EXPECT_EQ(symbolToWorld(symbol[0].vertices[1]), (V{1, 1, 7}));
+}
+
+TEST_F(ProjectionDisplayTest, SymbolIsMirroredThroughTwoTwoAndSquaredAroundItsTail) {
+    projectionDirection.x = 1;
+    drawDirectionSymbol();
+    const auto lines = recorder::outline();
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), (std::vector<std::string>{
+        "glColor3f(1, 0.1, 0.1)", "glPushMatrix()", "glScaled(-1, -1, 1)", "glTranslated(-2, -2, 0)"}));
+    EXPECT_EQ(lines.back(), "glPopMatrix()");
+    const auto v = recorder::batches().at(0).vertices;
+    const float h = 0.05f;
+    const V tail = {2, 1, 7};
+    auto at = [&](float dx, float dy) {
+        const float x = 2.0f + dx, y = 1.0f + dy;
+        return V{x, y, 7};
+    };
+    const V apex = {1, 1, 5};
+    const std::vector<V> expected = {apex, tail, at(h, h), apex, at(-h, h), apex, at(-h, -h), apex,
+                                     at(h, -h), apex, at(h, h), at(h, -h), at(h, -h), at(-h, -h),
+                                     at(-h, h), at(-h, -h), at(h, h), at(-h, h)};
+    ASSERT_EQ(v.size(), expected.size());
+    for (std::size_t k = 0; k < v.size(); ++k)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(v[k][c], expected[k][c]) << "vertex " << k << " coordinate " << c;
+    // The square's centre lands at (1 - L.x, 1 - L.y, 7).
+    EXPECT_EQ(symbolToWorld(tail), (V{0, 1, 7}));
+}
+
+TEST_F(ProjectionDisplayTest, CubeSlidesAlongTheDirection) {
+    selectedSolid = 1;
+    projectionDirection.x = 1;
+    drawDemo();
+    EXPECT_EQ(projection.current.get(1, 3), 0.5f);
+    EXPECT_EQ(projection.current.get(2, 3), 0);
+    const auto blue = batchesIn(0, 0, 1);
+    ASSERT_EQ(blue.size(), 6u);
+    // Face 1 starts at vertex 1 (1, 1, 1); face 5 runs 4, 6, 8, 7 with vertex 8 (3, 3, 3) third.
+    EXPECT_EQ(blue[0].vertices[0], (V{1.5, 1, 0}));
+    EXPECT_EQ(blue[4].vertices[2], (V{4.5, 3, 0}));
+}
+
+TEST_F(ProjectionDisplayTest, ProjectingLeavesTheStoredSolidsAlone) {
+    const std::string before = sceneState();
+    for (int solid = 1; solid <= 3; ++solid) {
+        selectedSolid = solid;
+        showRays = 1;
+        drawDemo();
+    }
+    selectedSolid = 2;
+    showRays = 0;
+    EXPECT_EQ(sceneState(), before);
+    EXPECT_EQ(recorder::matrixDepth(), 0);
+}
+
+struct RaysCase {
+    int solid;
+    std::size_t batches, linesPerBatch;
+};
+
+void PrintTo(const RaysCase& r, std::ostream* os) { *os << "solid " << r.solid; }
+
+class ProjectionDisplayRays : public SceneTest, public ::testing::WithParamInterface<RaysCase> {};
+
+TEST_P(ProjectionDisplayRays, RunFromEachVertexToItsImageInGreen) {
+    selectedSolid = GetParam().solid;
+    projectionDirection.set(0.5f, -0.25f, 2);
+    showRays = 1;
+    drawDemo();
+    const auto green = batchesIn(0, 1, 0);
+    ASSERT_EQ(green.size(), GetParam().batches);
+    for (const auto& b : green) {
+        EXPECT_EQ(b.lineWidth, 1);
+        ASSERT_EQ(b.vertices.size(), 2 * GetParam().linesPerBatch);
+        for (std::size_t k = 0; k < b.vertices.size(); k += 2) {
+            const V& from = b.vertices[k];
+            const V& to = b.vertices[k + 1];
+            EXPECT_EQ(to[2], 0);
+            EXPECT_NEAR(to[0], from[0] + 0.25 * from[2], 1e-6);
+            EXPECT_NEAR(to[1], from[1] - 0.125 * from[2], 1e-6);
+        }
+    }
+    // The rays are the last thing drawn.
+    EXPECT_EQ(recorder::batches().back().colour[1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, ProjectionDisplayRays, ::testing::Values(
+    RaysCase{1, 1, 8}, RaysCase{2, 1, 12}, RaysCase{3, 4, 1}));
+
+TEST_F(ProjectionDisplayTest, TripodRaysStartAtTheCorner) {
+    selectedSolid = 3;
+    projectionDirection.set(1.5f, 0.5f, 2);
+    showRays = 1;
+    drawDemo();
+    const auto green = batchesIn(0, 1, 0);
+    ASSERT_EQ(green.size(), 4u);
+    EXPECT_EQ(green[0].vertices, (std::vector<V>{{2, 2, 2}, {3.5, 2.5, 0}}));
+    EXPECT_EQ(green[3].vertices, (std::vector<V>{{2, 2, 4}, {5, 3, 0}}));
+}
+
+TEST_F(ProjectionDisplayTest, WithoutRaysTheBlueCopyIsLastAndWidthIsBackAtOne) {
+    for (int solid = 1; solid <= 3; ++solid) {
+        recorder::clear();
+        selectedSolid = solid;
+        drawDemo();
+        EXPECT_TRUE(batchesIn(0, 1, 0).empty());
+        const auto calls = recorder::described();
+        EXPECT_EQ(calls.back(), "glLineWidth(1)");
+        EXPECT_EQ(recorder::batches().back().colour[2], 1);
+    }
+}
+
+TEST_F(ProjectionDisplayTest, UnknownSelectionDrawsOnlyTheSymbol) {
+    selectedSolid = 4;
+    drawDemo();
+    EXPECT_EQ(recorder::batches().size(), 1u);
+    const std::string before = sceneState();
+    rotateSolid(1);
+    EXPECT_EQ(sceneState(), before);
+}
+
+TEST_F(ProjectionDisplayTest, VertexOnThePlaneIsItsOwnImage) {
+    projectionDirection.set(3, -7, 2);
+    updateProjection();
+    Vec3 p;
+    p.set(1.25f, -4, 0);
+    p.setFromColumnMatrix(product(projection.current, p.toColumnMatrix()));
+    EXPECT_EQ(p.x, 1.25f);
+    EXPECT_EQ(p.y, -4);
+    EXPECT_EQ(p.z, 0);
+}
+
+TEST_F(ProjectionDisplayTest, RotationStepsAreTwoThreeAndFiveDegrees) {
+    rotateSolid(1);
+    // work holds the last turn, about z by 5 degrees.
+    EXPECT_EQ(rotation.work.get(2, 1), float(std::sin(double(0.08726647f))));
+    selectedSolid = 1;
+    rotateSolid(1);
+    expectNear(cube.vertex[0], 0.965, 1.053, 0.981, 1e-3);
+    Vec3 centre = difference(sum(cube.vertex[0], cube.vertex[7]), Vec3{});
+    expectNear(centre, 2 * 1.929, 2 * 2.105, 2 * 1.961, 2e-3);
+}
+
+TEST_F(ProjectionDisplayTest, BackwardStepDoesNotUndoAForwardStep) {
+    selectedSolid = 1;
+    rotateSolid(1);
+    rotateSolid(-1);
+    expectNear(cube.vertex[7], 3.016, 3.007, 2.977, 1e-3);
+}
+
+TEST_F(ProjectionDisplayTest, RotationTurnsOnlyTheSelectedSolid) {
+    const Icosahedron icosahedronBefore = icosahedron;
+    selectedSolid = 1;
+    showDemo = 0;
+    rotateSolid(1);
+    EXPECT_NE(cube.vertex[0].x, 1);
+    for (int n = 0; n < 12; ++n) EXPECT_EQ(icosahedron.vertex[n].x, icosahedronBefore.vertex[n].x);
+
+    selectedSolid = 3;
+    const std::string before = sceneState();
+    rotateSolid(1);
+    rotateSolid(-1);
+    EXPECT_EQ(sceneState(), before);
+    EXPECT_EQ(recorder::size(), 0u);
+}

@@ -12,6 +12,6 @@ TEST(QuadDraw, OneLineLoopInCornerOrderWithNoStateChange) {
     q.set(c[0], c[1], c[2], c[3]);
     q.draw();
     EXPECT_EQ(recorder::described(), (std::vector<std::string>{
-        "glBegin(2)", "glVertex3d(0, 0, 1)", "glVertex3d(1, 0, 1)", "glVertex3d(1, 1, 1)",
+        "glBegin(GL_LINE_LOOP)", "glVertex3d(0, 0, 1)", "glVertex3d(1, 0, 1)", "glVertex3d(1, 1, 1)",
         "glVertex3d(0, 1, 1)", "glEnd()"}));
 }

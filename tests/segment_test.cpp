@@ -28,5 +28,5 @@ TEST(SegmentDraw, OneLinesBatchStartFirstWithNoStateChange) {
     s.set(1, 2, 3, 4, 5, 6);
     s.draw();
     EXPECT_EQ(recorder::described(), (std::vector<std::string>{
-        "glBegin(1)", "glVertex3d(1, 2, 3)", "glVertex3d(4, 5, 6)", "glEnd()"}));
+        "glBegin(GL_LINES)", "glVertex3d(1, 2, 3)", "glVertex3d(4, 5, 6)", "glEnd()"}));
 }

@@ -13,9 +13,9 @@ TEST(TripodDraw, ThreeLegsFromTheCorner) {
     t.transform(id);
     t.draw();
     EXPECT_EQ(recorder::described(), (std::vector<std::string>{
-        "glBegin(1)", "glVertex3d(2, 2, 2)", "glVertex3d(4, 2, 2)", "glEnd()",
-        "glBegin(1)", "glVertex3d(2, 2, 2)", "glVertex3d(2, 4, 2)", "glEnd()",
-        "glBegin(1)", "glVertex3d(2, 2, 2)", "glVertex3d(2, 2, 4)", "glEnd()"}));
+        "glBegin(GL_LINES)", "glVertex3d(2, 2, 2)", "glVertex3d(4, 2, 2)", "glEnd()",
+        "glBegin(GL_LINES)", "glVertex3d(2, 2, 2)", "glVertex3d(2, 4, 2)", "glEnd()",
+        "glBegin(GL_LINES)", "glVertex3d(2, 2, 2)", "glVertex3d(2, 2, 4)", "glEnd()"}));
 }
 
 TEST(TripodTransform, CopyIsIndependentOfItsSource) {

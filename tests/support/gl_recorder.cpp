@@ -51,17 +51,58 @@ const Call&      at(std::size_t i) { return gLog[i]; }
 const Callbacks& callbacks() { return gCallbacks; }
 int              matrixDepth() { return gDepth; }
 
+namespace {
+
+// The symbolic name of an enum argument, or null when it is a plain number.
+const char* enumName(const std::string& function, double value) {
+    const unsigned e = static_cast<unsigned>(value);
+    if (function == "glBegin") {
+        if (e == GL_LINES) return "GL_LINES";
+        if (e == GL_LINE_LOOP) return "GL_LINE_LOOP";
+    }
+    if (function == "glMatrixMode") {
+        if (e == GL_MODELVIEW) return "GL_MODELVIEW";
+        if (e == GL_PROJECTION) return "GL_PROJECTION";
+    }
+    if (function == "glEnable" && e == GL_DEPTH_TEST) return "GL_DEPTH_TEST";
+    if (function == "glClear" && e == (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT))
+        return "GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT";
+    return nullptr;
+}
+
+}  // namespace
+
 std::string describe(const Call& call) {
     std::string s = call.name;
     s += '(';
     if (call.text) s += '"' + std::string(call.text) + '"';
     for (int k = 0; k < call.argCount; ++k) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%.9g", call.arg[k]);
         if (k > 0) s += ", ";
+        if (const char* name = k == 0 ? enumName(call.name, call.arg[k]) : nullptr) {
+            s += name;
+            continue;
+        }
+        char number[32];
+        std::snprintf(number, sizeof number, "%.8g", call.arg[k]);
         s += number;
     }
     return s + ')';
+}
+
+std::vector<std::string> outline() {
+    std::vector<std::string> all;
+    for (std::size_t i = 0; i < gSize; ++i) {
+        const std::string name = gLog[i].name;
+        if (name != "glBegin") {
+            all.push_back(describe(gLog[i]));
+            continue;
+        }
+        const std::string mode = enumName(name, gLog[i].arg[0]) ? enumName(name, gLog[i].arg[0]) : "?";
+        int vertices = 0;
+        while (++i < gSize && std::string(gLog[i].name) == "glVertex3d") ++vertices;
+        all.push_back(mode + " x" + std::to_string(vertices));  // i is at the glEnd
+    }
+    return all;
 }
 
 std::vector<std::string> described() {

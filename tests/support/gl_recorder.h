@@ -49,6 +49,9 @@ int              matrixDepth(); // pushes minus pops since reset
 std::string              describe(const Call& call);
 // Every recorded call, described.
 std::vector<std::string> described();
+// As described(), with each glBegin ... glEnd batch folded into one entry
+// such as "GL_LINES x2" (mode and number of vertices).
+std::vector<std::string> outline();
 
 struct Batch {
     unsigned                         mode;      // GL_LINES, GL_LINE_LOOP, ...
