@@ -1,0 +1,51 @@
+"""Dragging with each mouse button."""
+
+import math
+import unittest
+
+from harness import *
+
+LEFT, MIDDLE, RIGHT = 1, 2, 3
+
+
+class MouseTest(ProgramTest):
+    def test_middle_drag_moves_the_projection_and_the_beam(self):
+        image = self.app.drag(MIDDLE, (300, 300), (400, 300), steps=4)  # 100 px right: L = (-1, 0, 2)
+        direction = (-1, 0, 2)
+        for n in (3, 4, 9):
+            vertex = ICOSAHEDRON[n - 1]
+            self.assertDrawn(image, project_onto_plane(vertex, direction), BLUE, message="moved image %d" % n)
+            self.assertNotDrawn(image, project_onto_plane(vertex), BLUE, message="old image %d" % n)
+        # The beam runs from (1 - L.x, 1 - L.y, 7) to the apex (1, 1, 5).
+        self.assertDrawn(image, (1.5, 1, 6), RED, message="moved beam")
+        self.assertNotDrawn(image, (1, 1, 6.5), RED, message="old beam")
+
+        image = self.app.drag(MIDDLE, (300, 300), (300, 250))  # 50 px up: L = (-1, -0.5, 2)
+        direction = (-1, -0.5, 2)
+        self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[2], direction), BLUE)
+        self.assertDrawn(image, (1.5, 1.25, 6), RED)
+
+    def test_left_drag_orbits(self):
+        image = self.app.drag(LEFT, (500, 300), (400, 300), steps=5)  # yaw += 0.5
+        view = View.orbited(-math.pi / 4 + 0.5, -math.pi / 4)
+        for n in (1, 7, 12):
+            self.assertDrawn(image, ICOSAHEDRON[n - 1], WHITE, view=view, message="vertex %d" % n)
+        self.assertDrawn(image, (3.5, 0, 0), AXIS_GREY, view=view)
+        self.assertNotDrawn(image, (3.5, 0, 0), AXIS_GREY, message="x axis at its old place")
+
+    def test_right_drag_zooms(self):
+        before = self.app.settle().extent(WHITE)
+        image = self.app.drag(RIGHT, (400, 300), (400, 280))  # 20 px up: 20 % nearer
+        view = View(eye=(8, 11.3137088, 8))
+        for n in (1, 3, 12):
+            self.assertDrawn(image, ICOSAHEDRON[n - 1], WHITE, view=view, message="vertex %d" % n)
+        self.assertDrawn(image, (4.2, 0, 0), AXIS_GREY, view=view)
+        after = image.extent(WHITE)
+        self.assertGreater(after[2] - after[0], 1.2 * (before[2] - before[0]))
+
+        image = self.app.drag(RIGHT, (400, 100), (400, 450))  # 350 % farther: past 50, refused
+        self.assertEqual(image.extent(WHITE), after)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,61 @@
+"""The window, the first frame, resizing and closing, as a user sees them."""
+
+import time
+import unittest
+
+from harness import *
+
+
+class WindowTest(ProgramTest):
+    def test_title_size_and_position(self):
+        self.assertEqual(self.app.xdo("getwindowname", self.app.window), TITLE)
+        self.assertEqual(self.app.geometry(), (100, 150, 800, 600))
+
+    def test_first_frame(self):
+        image = self.app.settle()
+        for corner in [(2, 2), (797, 2), (2, 597), (797, 597)]:
+            self.assertEqual(image.at(*corner), BLACK)
+        self.assertDrawn(image, (3.5, 0, 0), AXIS_GREY, message="x axis")
+        self.assertDrawn(image, (0, 3, 0), AXIS_GREY, message="y axis")
+        self.assertDrawn(image, (0, 0, 4), Z_AXIS, message="z axis")
+        for n in (1, 3, 7, 12):
+            self.assertDrawn(image, ICOSAHEDRON[n - 1], WHITE, message="icosahedron vertex %d" % n)
+        for n in (3, 4, 9):
+            self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[n - 1]), BLUE, message="image of vertex %d" % n)
+        self.assertDrawn(image, (1, 1, 6), RED, message="beam")
+        self.assertEqual(image.count(GREEN), 0, "no rays at start")
+        self.assertEqual(image.count(GRID_GREY, tolerance=10), 0, "no grid at start")
+
+    def test_resize_squeezes_the_picture_horizontally(self):
+        before = self.app.settle()
+        self.app.xdo("windowsize", self.app.window, "400", "600")
+        image = self.app.settle()
+        self.assertEqual((image.width, image.height), (400, 600))
+        narrow = View(width=400)
+        for n in (3, 4, 9):
+            point = project_onto_plane(ICOSAHEDRON[n - 1])
+            self.assertDrawn(image, point, BLUE, view=narrow, message="image of vertex %d" % n)
+            x, y = self.view.pixel(point)
+            self.assertAlmostEqual(narrow.pixel(point)[0], x / 2)
+        self.assertDrawn(image, (1, 1, 6), RED, view=narrow)
+        # The projection is half as wide and as tall as before, give or take its lines' width.
+        left, top, right, bottom = before.extent(BLUE)
+        narrow_left, narrow_top, narrow_right, narrow_bottom = image.extent(BLUE)
+        self.assertAlmostEqual((narrow_right - narrow_left) / (right - left), 0.5, delta=0.05)
+        self.assertAlmostEqual(narrow_left, left / 2, delta=3)
+        self.assertAlmostEqual(narrow_top, top, delta=2)
+        self.assertAlmostEqual(narrow_bottom, bottom, delta=2)
+
+    def test_nothing_is_printed_and_closing_the_window_ends_the_program(self):
+        self.app.keys("x", "i", "1", "p")
+        self.app.drag(2, (400, 300), (450, 320), steps=3)
+        self.app.close_window()
+        deadline = time.time() + 10
+        while self.app.process.poll() is None and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertIsNotNone(self.app.process.poll(), "still running after its window was closed")
+        self.assertEqual(self.app.output(), (b"", b""))
+
+
+if __name__ == "__main__":
+    unittest.main()
