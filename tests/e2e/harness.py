@@ -5,6 +5,7 @@ import ctypes
 import ctypes.util
 import math
 import os
+import select
 import subprocess
 import tempfile
 import time
@@ -129,23 +130,36 @@ class Veltrano:
     """One X server with one running program in it."""
 
     def __init__(self, args=(), program=PROGRAM, wrapper=()):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as r:
-            number = r.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number, LIBGL_ALWAYS_SOFTWARE="1")
+        self.xvfb = self.process = None
         self.out = tempfile.TemporaryFile()
         self.err = tempfile.TemporaryFile()
-        self.process = subprocess.Popen(list(wrapper) + [program, *args], env=self.env,
-                                        stdout=self.out, stderr=self.err, stdin=subprocess.DEVNULL)
-        self.window = self._find_window()
-        self.move_pointer(400, 300)  # keys go to the window under the pointer
-        self.settle()
+        try:
+            self.env = dict(os.environ, DISPLAY=":" + self._start_xvfb(), LIBGL_ALWAYS_SOFTWARE="1")
+            self.process = subprocess.Popen(list(wrapper) + [program, *args], env=self.env,
+                                            stdout=self.out, stderr=self.err, stdin=subprocess.DEVNULL)
+            self.window = self._find_window()
+            self.move_pointer(400, 300)  # keys go to the window under the pointer
+            self.settle()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start_xvfb(self, attempts=3, timeout=15):
+        """Starts an X server on a free display and returns its number."""
+        for _ in range(attempts):
+            read, write = os.pipe()
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            with os.fdopen(read) as r:
+                if select.select([r], [], [], timeout)[0]:
+                    number = r.readline().strip()
+                    if number:
+                        return number
+            self.xvfb.kill()
+            self.xvfb.wait()
+        raise RuntimeError("Xvfb did not start")
 
     def _find_window(self, timeout=20):
         deadline = time.time() + timeout
@@ -242,11 +256,13 @@ class Veltrano:
         return self.out.read(), self.err.read()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        if self.process:
+            if self.process.poll() is None:
+                self.process.kill()
+            self.process.wait()
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait()
         self.out.close()
         self.err.close()
 
