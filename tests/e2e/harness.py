@@ -129,7 +129,7 @@ def close(a, b, tolerance=40):
 class Veltrano:
     """One X server with one running program in it."""
 
-    def __init__(self, args=(), program=PROGRAM, wrapper=()):
+    def __init__(self, args=(), program=PROGRAM, wrapper=(), window_timeout=20):
         self.xvfb = self.process = None
         self.out = tempfile.TemporaryFile()
         self.err = tempfile.TemporaryFile()
@@ -137,7 +137,7 @@ class Veltrano:
             self.env = dict(os.environ, DISPLAY=":" + self._start_xvfb(), LIBGL_ALWAYS_SOFTWARE="1")
             self.process = subprocess.Popen(list(wrapper) + [program, *args], env=self.env,
                                             stdout=self.out, stderr=self.err, stdin=subprocess.DEVNULL)
-            self.window = self._find_window()
+            self.window = self._find_window(window_timeout)
             self.move_pointer(400, 300)  # keys go to the window under the pointer
             self.settle()
         except BaseException:
@@ -161,7 +161,7 @@ class Veltrano:
             self.xvfb.wait()
         raise RuntimeError("Xvfb did not start")
 
-    def _find_window(self, timeout=20):
+    def _find_window(self, timeout):
         deadline = time.time() + timeout
         while time.time() < deadline:
             found = self.xdo("search", "--onlyvisible", "--name", "^" + TITLE.replace(".", r"\.") + "$", check=False)

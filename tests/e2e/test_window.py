@@ -1,5 +1,7 @@
 """The window, the first frame, resizing and closing, as a user sees them."""
 
+import os
+import subprocess
 import time
 import unittest
 
@@ -59,3 +61,14 @@ class WindowTest(ProgramTest):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class NoDisplayTest(unittest.TestCase):
+    def test_without_a_display_it_fails_at_once_with_glut_message(self):
+        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        started = time.time()
+        result = subprocess.run([PROGRAM], env=env, capture_output=True, timeout=10, stdin=subprocess.DEVNULL)
+        self.assertLess(time.time() - started, 5)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, b"")
+        self.assertIn(b"failed to open display", result.stderr)
