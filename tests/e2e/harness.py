@@ -126,6 +126,31 @@ def close(a, b, tolerance=40):
     return all(abs(a[i] - b[i]) <= tolerance for i in range(3))
 
 
+class XServer:
+    """An Xvfb of our own, on a display number it picks itself."""
+
+    def __init__(self, attempts=3, timeout=15):
+        for _ in range(attempts):
+            read, write = os.pipe()
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            with os.fdopen(read) as r:
+                number = r.readline().strip() if select.select([r], [], [], timeout)[0] else ""
+            if number:
+                self.display = ":" + number
+                self.env = dict(os.environ, DISPLAY=self.display, LIBGL_ALWAYS_SOFTWARE="1")
+                return
+            self.process.kill()
+            self.process.wait()
+        raise RuntimeError("Xvfb did not start")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 class Veltrano:
     """One X server with one running program in it."""
 
@@ -134,7 +159,8 @@ class Veltrano:
         self.out = tempfile.TemporaryFile()
         self.err = tempfile.TemporaryFile()
         try:
-            self.env = dict(os.environ, DISPLAY=":" + self._start_xvfb(), LIBGL_ALWAYS_SOFTWARE="1")
+            self.xvfb = XServer()
+            self.env = self.xvfb.env
             self.process = subprocess.Popen(list(wrapper) + [program, *args], env=self.env,
                                             stdout=self.out, stderr=self.err, stdin=subprocess.DEVNULL)
             self.window = self._find_window(window_timeout)
@@ -143,23 +169,6 @@ class Veltrano:
         except BaseException:
             self.stop()
             raise
-
-    def _start_xvfb(self, attempts=3, timeout=15):
-        """Starts an X server on a free display and returns its number."""
-        for _ in range(attempts):
-            read, write = os.pipe()
-            self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write)
-            with os.fdopen(read) as r:
-                if select.select([r], [], [], timeout)[0]:
-                    number = r.readline().strip()
-                    if number:
-                        return number
-            self.xvfb.kill()
-            self.xvfb.wait()
-        raise RuntimeError("Xvfb did not start")
 
     def _find_window(self, timeout):
         deadline = time.time() + timeout
@@ -261,8 +270,7 @@ class Veltrano:
                 self.process.kill()
             self.process.wait()
         if self.xvfb:
-            self.xvfb.terminate()
-            self.xvfb.wait()
+            self.xvfb.stop()
         self.out.close()
         self.err.close()
 

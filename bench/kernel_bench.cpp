@@ -1,0 +1,79 @@
+// The program's own CPU cost, with the GL driver taken out: the kernel, the
+// solids and a whole frame against the recording GL stand-in.
+#include <benchmark/benchmark.h>
+
+#include "app/display.h"
+#include "app/scene.h"
+#include "demo/projection_display.h"
+#include "demo/tripod.h"
+#include "tests/support/gl_recorder.h"
+
+namespace {
+
+void startScene() {
+    recorder::reset();
+    resetScene();
+    initScene();
+}
+
+void BM_product(benchmark::State& state) {
+    Transform t;
+    t.reset();
+    t.rotateX(0.3f);
+    t.rotateZ(0.2f);
+    Matrix4 m = t.current;
+    for (auto _ : state) {
+        m = product(t.current, m);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_product);
+
+template <typename Solid>
+void transformLoop(benchmark::State& state, Solid solid) {
+    startScene();
+    for (auto _ : state) {
+        Solid image = solid.copy();
+        image.transform(projection.current);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+void BM_transformCube(benchmark::State& state) { startScene(); transformLoop(state, cube); }
+void BM_transformIcosahedron(benchmark::State& state) { startScene(); transformLoop(state, icosahedron); }
+void BM_transformTripod(benchmark::State& state) {
+    Tripod tripod;
+    tripod.build(2, 2);
+    transformLoop(state, tripod);
+}
+BENCHMARK(BM_transformCube);
+BENCHMARK(BM_transformIcosahedron);
+BENCHMARK(BM_transformTripod);
+
+void BM_rotateSolid(benchmark::State& state) {
+    startScene();
+    float step = 1;
+    for (auto _ : state) {
+        rotateSolid(step);
+        step = -step;
+    }
+    benchmark::DoNotOptimize(icosahedron);
+}
+BENCHMARK(BM_rotateSolid);
+
+// Every element on: marker, grid, axes, the icosahedron, its projection and the rays.
+void BM_displayFull(benchmark::State& state) {
+    startScene();
+    camera.showMarker = camera.showGrid = 1;
+    showRays = 1;
+    for (auto _ : state) {
+        recorder::clear();
+        display();
+    }
+    state.counters["gl_calls"] = static_cast<double>(recorder::size());
+}
+BENCHMARK(BM_displayFull);
+
+}  // namespace
+
+BENCHMARK_MAIN();

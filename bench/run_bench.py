@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Runs every benchmark in one go and prints one table: each figure, the
+floor it is compared with, and their ratio. Reports only; never fails on a
+time."""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from harness import XServer  # noqa: E402
+
+parser = argparse.ArgumentParser(description=__doc__)
+for name in ("kernel", "frame", "program", "floor", "preload"):
+    parser.add_argument("--" + name, required=True)
+parser.add_argument("--frames", type=int, default=400)
+parser.add_argument("--starts", type=int, default=15)
+args = parser.parse_args()
+
+rows = []  # (figure, value, floor, unit)
+
+
+def kernel():
+    out = subprocess.run([args.kernel, "--benchmark_format=json", "--benchmark_min_time=0.3"],
+                         capture_output=True, text=True, check=True).stdout
+    return {b["name"]: b["real_time"] * {"ns": 1e-3, "us": 1, "ms": 1e3}[b["time_unit"]]
+            for b in json.loads(out)["benchmarks"]}
+
+
+def frames(env):
+    out = subprocess.run([args.frame, str(args.frames)], env=env, capture_output=True, text=True,
+                         check=True, timeout=600).stdout
+    result = {}
+    for line in out.splitlines():
+        name, median, p99 = line.split()
+        result[name] = (float(median), float(p99))
+    return result
+
+
+def start_once(program, env):
+    """Microseconds from process start to the first swap, and peak resident kilobytes."""
+    with tempfile.NamedTemporaryFile() as mark:
+        run_env = dict(env, LD_PRELOAD=args.preload, FIRST_SWAP_FILE=mark.name)
+        started = time.monotonic_ns()
+        process = subprocess.Popen([program], env=run_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.time() + 30
+            while time.time() < deadline:
+                with open(mark.name) as f:
+                    text = f.read().strip()
+                if text:
+                    break
+                time.sleep(0.001)
+            else:
+                raise RuntimeError("%s showed no frame" % program)
+            time.sleep(0.3)  # let it settle after its first frame
+            with open("/proc/%d/status" % process.pid) as f:
+                peak = next(int(l.split()[1]) for l in f if l.startswith("VmHWM:"))
+        finally:
+            process.kill()
+            process.wait()
+        return (int(text) - started) / 1e3, peak
+
+
+x = XServer()
+try:
+    times = kernel()
+    real = frames(x.env)
+    starts = {"veltrano": [], "floor": []}
+    for _ in range(args.starts):  # interleaved, so both see the same machine
+        starts["floor"].append(start_once(args.floor, x.env))
+        starts["veltrano"].append(start_once(args.program, x.env))
+finally:
+    x.stop()
+
+off_median, off_p99 = real["off"]
+rows.append(("own CPU per full frame (recorder)", times["BM_displayFull"], off_median, "us"))
+rows.append(("full real frame, median", real["full"][0], off_median, "us"))
+rows.append(("full real frame, 99th percentile", real["full"][1], off_p99, "us"))
+for name in ("grid", "axes", "marker", "demo", "demo+rays"):
+    rows.append(("real frame with %s only, median" % name, real[name][0], off_median, "us"))
+start_v = statistics.median(s[0] for s in starts["veltrano"])
+start_f = statistics.median(s[0] for s in starts["floor"])
+rows.append(("start-up to first frame, median", start_v / 1e3, start_f / 1e3, "ms"))
+peak_v = statistics.median(s[1] for s in starts["veltrano"])
+peak_f = statistics.median(s[1] for s in starts["floor"])
+rows.append(("peak resident memory, median", peak_v / 1024, peak_f / 1024, "MiB"))
+for name in ("BM_product", "BM_transformCube", "BM_transformIcosahedron", "BM_transformTripod", "BM_rotateSolid"):
+    rows.append((name[3:], times[name], None, "us"))
+
+print("%-40s %14s %14s %9s" % ("figure", "value", "floor", "ratio"))
+for figure, value, floor, unit in rows:
+    if floor is None:
+        print("%-40s %11.3f %-2s %14s %9s" % (figure, value, unit, "-", "-"))
+    else:
+        print("%-40s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
+print("floors: the blank real frame (everything off) for frame figures; bench/floor.cpp for start-up and memory")
