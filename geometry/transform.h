@@ -14,4 +14,9 @@ struct Transform {
     void rotateY(float angle);
     // current := Rz(angle) * current; a positive angle turns +x toward +y.
     void rotateZ(float angle);
+
+private:
+    // current := R * current, where R turns the axis `from` toward the axis
+    // `toward` (axes numbered 1 to 3) by the angle, in radians.
+    void turn(float angle, int from, int toward);
 };
