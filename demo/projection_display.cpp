@@ -6,8 +6,10 @@
 
 namespace {
 
-// Draws a solid in white, its projection in blue at width 3, and leaves the
-// projected copy for the rays. Width is back at 1 afterwards.
+void drawVertex(Vec3 p) { glVertex3d(p.x, p.y, p.z); }
+
+// Draws a solid in white, then its projection in blue at width 3, and
+// returns the projected copy for the rays. The width is back at 1 after.
 template <typename Solid>
 Solid drawSolidAndImage(const Solid& solid) {
     glColor3f(1, 1, 1);
@@ -29,13 +31,11 @@ void drawRays(const Vec3 (&from)[N], const Vec3 (&to)[N]) {
     glColor3f(0, 1, 0);
     glBegin(GL_LINES);
         for (int n = 0; n < N; ++n) {
-            glVertex3d(from[n].x, from[n].y, from[n].z);
-            glVertex3d(to[n].x, to[n].y, to[n].z);
+            drawVertex(from[n]);
+            drawVertex(to[n]);
         }
     glEnd();
 }
-
-void drawVertex(Vec3 p) { glVertex3d(p.x, p.y, p.z); }
 
 }  // namespace
 
