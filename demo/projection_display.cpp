@@ -42,8 +42,7 @@ void drawRays(const Vec3 (&from)[N], const Vec3 (&to)[N]) {
 void setupDemo() {
     projectionDirection.set(0, 0, 2);
     projection.reset();
-    projection.current.set(1, 3, projectionDirection.x / projectionDirection.z);
-    projection.current.set(2, 3, projectionDirection.y / projectionDirection.z);
+    updateProjection();
     projection.current.set(3, 3, 0);
     cube.setVertex(1, 1, 1, 1);
     cube.setVertex(2, 3, 1, 1);

@@ -1,6 +1,5 @@
 #include "demo/icosahedron.h"
 
-#include <cmath>
 #include <set>
 #include <utility>
 
@@ -45,9 +44,7 @@ TEST(IcosahedronDraw, ThirtyDistinctEdgesOfLengthTwoG) {
         ASSERT_EQ(b.vertices.size(), 2u);
         const auto& a = b.vertices[0];
         const auto& e = b.vertices[1];
-        const double length = std::sqrt((a[0] - e[0]) * (a[0] - e[0]) + (a[1] - e[1]) * (a[1] - e[1]) +
-                                        (a[2] - e[2]) * (a[2] - e[2]));
-        EXPECT_NEAR(length, 1.236068, 1e-6);
+        EXPECT_NEAR(recorder::lineLength(b), 1.236068, 1e-6);
         edges.insert(a < e ? std::make_pair(a, e) : std::make_pair(e, a));
     }
     EXPECT_EQ(edges.size(), 30u);

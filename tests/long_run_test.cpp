@@ -14,13 +14,8 @@ double longestEdgeError() {
     recorder::clear();
     icosahedron.draw();
     double worst = 0;
-    for (const auto& b : recorder::batches()) {
-        const auto& a = b.vertices[0];
-        const auto& e = b.vertices[1];
-        const double length = std::sqrt((a[0] - e[0]) * (a[0] - e[0]) + (a[1] - e[1]) * (a[1] - e[1]) +
-                                        (a[2] - e[2]) * (a[2] - e[2]));
-        worst = std::max(worst, std::abs(length - 2 * 0.6180340051651001));
-    }
+    for (const auto& b : recorder::batches())
+        worst = std::max(worst, std::abs(recorder::lineLength(b) - 2 * 0.6180340051651001));
     return worst;
 }
 

@@ -8,13 +8,13 @@ from harness import *
 class KeysTest(ProgramTest):
     def test_digits_switch_the_solid(self):
         image = self.app.keys("1")
-        for vertex in ((3, 1, 1), (1, 3, 3), (3, 3, 3)):
+        for vertex in (CUBE[1], CUBE[5], CUBE[7]):
             self.assertDrawn(image, vertex, WHITE, message="cube corner")
             self.assertDrawn(image, project_onto_plane(vertex), BLUE, message="image of a cube corner")
         image = self.app.keys("3")
         for end in ((4, 2, 2), (2, 4, 2)):
             self.assertDrawn(image, end, WHITE, message="tripod leg end")
-        self.assertNotDrawn(image, (3, 3, 3), WHITE, message="cube gone")
+        self.assertNotDrawn(image, CUBE[7], WHITE, message="cube gone")
         image = self.app.keys("2")
         self.assertDrawn(image, ICOSAHEDRON[0], WHITE)
 

@@ -1,5 +1,6 @@
 #include "tests/support/gl_recorder.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -97,10 +98,10 @@ std::vector<std::string> outline() {
             all.push_back(describe(gLog[i]));
             continue;
         }
-        const std::string mode = enumName(name, gLog[i].arg[0]) ? enumName(name, gLog[i].arg[0]) : "?";
+        const char* mode = enumName(name, gLog[i].arg[0]);
         int vertices = 0;
         while (++i < gSize && std::string(gLog[i].name) == "glVertex3d") ++vertices;
-        all.push_back(mode + " x" + std::to_string(vertices));  // i is at the glEnd
+        all.push_back(std::string(mode ? mode : "?") + " x" + std::to_string(vertices));  // i is at the glEnd
     }
     return all;
 }
@@ -128,6 +129,12 @@ std::vector<Batch> batches() {
         }
     }
     return all;
+}
+
+double lineLength(const Batch& batch) {
+    const auto& a = batch.vertices.at(0);
+    const auto& b = batch.vertices.at(1);
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
 }  // namespace recorder

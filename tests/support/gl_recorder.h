@@ -61,5 +61,7 @@ struct Batch {
 };
 // The glBegin ... glEnd batches, in order.
 std::vector<Batch> batches();
+// The distance between the first two vertices of a batch: a line's length.
+double lineLength(const Batch& batch);
 
 }  // namespace recorder
