@@ -1,6 +1,7 @@
 """The real program under valgrind's memcheck, through a scripted session."""
 
 import os
+import tempfile
 import time
 import unittest
 import xml.etree.ElementTree as ElementTree

@@ -48,10 +48,17 @@ class PackageTest(unittest.TestCase):
         for library in ("libglut3.12", "libc6"):  # found from the binary, not written by hand
             self.assertIn(library, fields["Depends"])
 
-    def test_lintian_reports_no_error(self):
-        result = run("lintian", "--fail-on", "error", self.deb)
+    def test_licence_is_mit_in_debian_form(self):
+        with open(self.path("usr/share/doc/veltrano/copyright")) as f:
+            text = f.read()
+        self.assertIn("License: Expat", text)
+        self.assertIn("Permission is hereby granted, free of charge", text)
+
+    def test_lintian_reports_no_error_or_warning(self):
+        result = run("lintian", "--fail-on", "error,warning", self.deb)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertNotIn("E:", result.stdout)
+        self.assertNotIn("W:", result.stdout)
 
     def test_desktop_entry_and_man_page_are_valid(self):
         result = run("desktop-file-validate", self.path("usr/share/applications/veltrano.desktop"))

@@ -1,6 +1,7 @@
 """The window, the first frame, resizing and closing, as a user sees them."""
 
 import os
+import re
 import subprocess
 import time
 import unittest
@@ -59,8 +60,19 @@ class WindowTest(ProgramTest):
         self.assertEqual(self.app.output(), (b"", b""))
 
 
-if __name__ == "__main__":
-    unittest.main()
+class GeometryOptionTest(unittest.TestCase):
+    def test_geometry_sets_size_and_position_and_the_picture_fills_the_window(self):
+        app = Veltrano(args=["-geometry", "400x300+0+0"])
+        self.addCleanup(app.stop)
+        self.assertEqual(app.geometry(), (0, 0, 400, 300))
+        image = app.settle()
+        half = View(width=400, height=300)
+        for n in (3, 4, 9):
+            self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[n - 1]), BLUE, half)
+        self.assertTrue(image.near(half.pixel((1, 1, 6)), RED), "beam")
+
+    def assertDrawn(self, image, point, colour, view):
+        self.assertTrue(image.near(view.pixel(point), colour), "%s expected near %s" % (colour, point))
 
 
 class NoDisplayTest(unittest.TestCase):
@@ -72,3 +84,16 @@ class NoDisplayTest(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertEqual(result.stdout, b"")
         self.assertIn(b"failed to open display", result.stderr)
+
+    def test_help_and_version_answer_without_a_display(self):
+        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../CMakeLists.txt")) as f:
+            version = re.search(r"project\(veltrano VERSION (\S+)", f.read()).group(1)
+        for args, first_line in ((["--version"], b"veltrano " + version.encode()), (["-iconic", "--help"], b"Usage: veltrano")):
+            result = subprocess.run([PROGRAM, *args], env=env, capture_output=True, timeout=10, stdin=subprocess.DEVNULL)
+            self.assertEqual((result.returncode, result.stderr), (0, b""), args)
+            self.assertEqual(result.stdout.splitlines()[0][:len(first_line)], first_line, args)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -54,9 +54,16 @@ int              matrixDepth() { return gDepth; }
 
 namespace {
 
+// The argument as a GL enum, or an impossible one (-1 wraps to the largest
+// value) when it is negative, fractional or too large to be one.
+GLenum asEnum(double value) {
+    const bool fits = value >= 0 && value <= 0xffffffff && value == std::floor(value);
+    return fits ? static_cast<GLenum>(value) : static_cast<GLenum>(-1);
+}
+
 // The symbolic name of an enum argument, or null when it is a plain number.
 const char* enumName(const std::string& function, double value) {
-    const unsigned e = static_cast<unsigned>(value);
+    const GLenum e = asEnum(value);
     if (function == "glBegin") {
         if (e == GL_LINES) return "GL_LINES";
         if (e == GL_LINE_LOOP) return "GL_LINE_LOOP";
@@ -119,7 +126,7 @@ std::vector<Batch> batches() {
         const Call& c = gLog[i];
         const std::string name = c.name;
         if (name == "glBegin") {
-            Batch b{static_cast<unsigned>(c.arg[0]), {}, {c.colour[0], c.colour[1], c.colour[2]}, c.lineWidth};
+            Batch b{asEnum(c.arg[0]), {}, {c.colour[0], c.colour[1], c.colour[2]}, c.lineWidth};
             all.push_back(b);
             open = true;
         } else if (name == "glEnd") {
