@@ -126,3 +126,30 @@ TEST(CameraPan, EachAxisAndDirection) {
     expectNear(c.center, 0, -0.1, 0.1, 1e-7);
     expectNear(c.eye, 10, 14.042136, 10.1);
 }
+
+// Each step of the camera is worked in double and stored as float; these
+// results differ in the last bit when any of it is worked in float.
+TEST(CameraExactness, OrbitAccumulatesTheAnglesInDouble) {
+    Camera c;
+    c.orbit(19, 0);
+    EXPECT_EQ(cameraYaw, -0.690398157f);   // in float: -0.690398216
+    c = Camera();
+    c.orbit(0, 19);
+    EXPECT_EQ(cameraPitch, -0.690398157f);
+}
+
+TEST(CameraExactness, DistanceSumsTheSquaresInDouble) {
+    Camera c;
+    c.eye.set(0.1f, 0.1f, 0.1f);
+    c.center.set(0, 0, 0);
+    EXPECT_EQ(c.distance(), 0.173205093f);  // in float: 0.173205078
+}
+
+TEST(CameraExactness, ZoomTakesEyeMinusCentreInDouble) {
+    Camera c;
+    c.pan(1, 1, 1);
+    c.zoom(12);
+    EXPECT_EQ(c.eye.x, 8.90000057f);
+    EXPECT_EQ(c.eye.y, 12.5450792f);       // in float: 12.5450802
+    EXPECT_EQ(c.eye.z, 8.90000057f);
+}

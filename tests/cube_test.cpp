@@ -73,7 +73,12 @@ TEST(CubeDraw, SixLineLoopsThroughTheFaces) {
         EXPECT_EQ(b.vertices.size(), 4u);
     }
     // Face 1 runs through vertices 1, 2, 5, 3: the face z = 1.
+    // Faces 1, 3, 6, 4 / 1, 4, 7, 2 / 3, 6, 8, 5 / 4, 6, 8, 7 in loop order.
     EXPECT_EQ(batches[0].vertices, (std::vector<std::vector<double>>{{1, 1, 1}, {3, 1, 1}, {3, 3, 1}, {1, 3, 1}}));
+    EXPECT_EQ(batches[1].vertices, (std::vector<std::vector<double>>{{1, 1, 1}, {1, 3, 1}, {1, 3, 3}, {1, 1, 3}}));
+    EXPECT_EQ(batches[2].vertices, (std::vector<std::vector<double>>{{1, 1, 1}, {1, 1, 3}, {3, 1, 3}, {3, 1, 1}}));
+    EXPECT_EQ(batches[3].vertices, (std::vector<std::vector<double>>{{1, 3, 1}, {1, 3, 3}, {3, 3, 3}, {3, 3, 1}}));
+    EXPECT_EQ(batches[4].vertices, (std::vector<std::vector<double>>{{1, 1, 3}, {1, 3, 3}, {3, 3, 3}, {3, 1, 3}}));
     // Face 6 runs through vertices 2, 5, 8, 7: the face x = 3.
     EXPECT_EQ(batches[5].vertices, (std::vector<std::vector<double>>{{3, 1, 1}, {3, 3, 1}, {3, 3, 3}, {3, 1, 3}}));
 }

@@ -54,8 +54,13 @@ TEST(IcosahedronDraw, ThirtyDistinctEdgesOfLengthTwoG) {
         const Vec3 v = ico.vertex[n - 1];
         return std::vector<double>{v.x, v.y, v.z};
     };
-    EXPECT_EQ(batches.front().vertices, (std::vector<std::vector<double>>{at(11), at(12)}));
-    EXPECT_EQ(batches.back().vertices, (std::vector<std::vector<double>>{at(5), at(9)}));
+    const int order[30][2] = {
+        {11, 12}, {11, 8}, {11, 1}, {11, 2}, {11, 10}, {4, 5},  {4, 6},  {4, 7},  {4, 3},  {4, 9},
+        {5, 12},  {12, 6}, {6, 8},  {8, 7},  {7, 1},   {1, 3},  {3, 2},  {2, 9},  {9, 10}, {10, 5},
+        {8, 12},  {1, 8},  {2, 1},  {10, 2}, {12, 10}, {6, 5},  {7, 6},  {3, 7},  {9, 3},  {5, 9}};
+    for (int k = 0; k < 30; ++k)
+        EXPECT_EQ(batches[k].vertices, (std::vector<std::vector<double>>{at(order[k][0]), at(order[k][1])}))
+            << "edge " << k + 1;
 }
 
 TEST(IcosahedronTransform, CopyIsIndependentOfItsSource) {

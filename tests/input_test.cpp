@@ -55,10 +55,16 @@ TEST_F(InputTest, MiddleDragMovesTheDirectionByAHundredthPerPixel) {
 }
 
 TEST_F(InputTest, MiddleStepIsFormedInDoubleAndStoredAsFloat) {
+    // One pixel to the right at a time; with the quotient -1 / 100 formed in
+    // float instead, the x component differs from the fifth step on.
+    const float expected[] = {-0.00999999978f, -0.0199999996f, -0.0299999993f, -0.0399999991f,
+                              -0.0500000007f, -0.0600000024f, -0.0700000003f, -0.0799999982f};
     onMouse(MIDDLE, DOWN, 0, 0);
-    onMotion(-7, 3);
-    EXPECT_EQ(projectionDirection.x, static_cast<float>(0 + 7 / 100.0));
-    EXPECT_EQ(projectionDirection.y, static_cast<float>(0 + 3 / 100.0));
+    for (int step = 1; step <= 8; ++step) {
+        onMotion(step, -step);
+        EXPECT_EQ(projectionDirection.x, expected[step - 1]) << "step " << step;
+        EXPECT_EQ(projectionDirection.y, expected[step - 1]) << "step " << step;
+    }
 }
 
 TEST_F(InputTest, MotionAtTheRecordedPositionStillRedraws) {

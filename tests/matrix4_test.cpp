@@ -70,6 +70,19 @@ TEST(Matrix4Product, AddsItsTermsOneByOneInFloat) {
     EXPECT_EQ(product(a, b).get(1, 1), 1.0f);
 }
 
+TEST(Matrix4Product, RoundsEachTermBeforeAddingIt) {
+    // (1 + 2^-12)^2 = 1 + 2^-11 + 2^-24 rounds to 1 + 2^-11, which cancels the
+    // first term exactly. A multiply-add fused into the sum would keep 2^-24.
+    Matrix4 a, b;
+    a.clear();
+    b.clear();
+    a.set(1, 1, -(1 + std::ldexp(1.0f, -11)));
+    a.set(1, 2, 1 + std::ldexp(1.0f, -12));
+    b.set(1, 1, 1);
+    b.set(2, 1, 1 + std::ldexp(1.0f, -12));
+    EXPECT_EQ(product(a, b).get(1, 1), 0.0f);
+}
+
 TEST(Matrix4Product, ResultMayReplaceAnOperand) {
     Matrix4 a = filled(1);
     const Matrix4 expected = product(a, a);

@@ -152,8 +152,10 @@ TEST_F(ProjectionDisplayTest, TripodRaysStartAtTheCorner) {
     drawDemo();
     const auto green = batchesIn(0, 1, 0);
     ASSERT_EQ(green.size(), 4u);
-    EXPECT_EQ(green[0].vertices, (std::vector<V>{{2, 2, 2}, {3.5, 2.5, 0}}));
-    EXPECT_EQ(green[3].vertices, (std::vector<V>{{2, 2, 4}, {5, 3, 0}}));
+    EXPECT_EQ(green[0].vertices, (std::vector<V>{{2, 2, 2}, {3.5, 2.5, 0}}));  // corner
+    EXPECT_EQ(green[1].vertices, (std::vector<V>{{4, 2, 2}, {5.5, 2.5, 0}}));  // x leg's end
+    EXPECT_EQ(green[2].vertices, (std::vector<V>{{2, 4, 2}, {3.5, 4.5, 0}}));  // y leg's end
+    EXPECT_EQ(green[3].vertices, (std::vector<V>{{2, 2, 4}, {5, 3, 0}}));      // z leg's end
 }
 
 TEST_F(ProjectionDisplayTest, WithoutRaysTheBlueCopyIsLastAndWidthIsBackAtOne) {
@@ -197,6 +199,33 @@ TEST_F(ProjectionDisplayTest, RotationStepsAreTwoThreeAndFiveDegrees) {
     expectNear(cube.vertex[0], 0.965, 1.053, 0.981, 1e-3);
     Vec3 centre = difference(sum(cube.vertex[0], cube.vertex[7]), Vec3{});
     expectNear(centre, 2 * 1.929, 2 * 2.105, 2 * 1.961, 2e-3);
+}
+
+// Worked out step by step with every result rounded to float: the angles,
+// cos and sin, each product term and each partial sum.
+TEST_F(ProjectionDisplayTest, RotatedVerticesAreExactFloats) {
+    const struct {
+        int         solid;
+        const char* keys;
+        int         vertex;
+        float       x, y, z;
+    } cases[] = {
+        {1, "p", 1, 0.964693069f, 1.05257523f, 0.980536878f},
+        {1, "p", 8, 2.89407921f, 3.15772581f, 2.94161081f},
+        {1, "po", 1, 1.00519395f, 1.00236011f, 0.992400706f},
+        {1, "po", 8, 3.01558185f, 3.00708055f, 2.97720218f},
+        {2, "p", 1, 1.87818551f, 3.08222795f, 2.61273646f},
+        {2, "p", 12, 0.987264514f, 1.40270865f, 1.99187028f},
+    };
+    for (const auto& c : cases) {
+        setupDemo();
+        selectedSolid = c.solid;
+        for (const char* k = c.keys; *k; ++k) rotateSolid(*k == 'p' ? 1.0f : -1.0f);
+        const Vec3 v = c.solid == 1 ? cube.vertex[c.vertex - 1] : icosahedron.vertex[c.vertex - 1];
+        EXPECT_EQ(v.x, c.x) << c.solid << " " << c.keys << " vertex " << c.vertex;
+        EXPECT_EQ(v.y, c.y) << c.solid << " " << c.keys << " vertex " << c.vertex;
+        EXPECT_EQ(v.z, c.z) << c.solid << " " << c.keys << " vertex " << c.vertex;
+    }
 }
 
 TEST_F(ProjectionDisplayTest, BackwardStepDoesNotUndoAForwardStep) {

@@ -1,0 +1,55 @@
+// The scene as a freshly started program has it: in a binary of its own,
+// so that no other test has touched the globals first.
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "app/display.h"
+#include "app/scene.h"
+#include "tests/support/gl_recorder.h"
+
+namespace {
+
+bool zeroFilled(const void* object, std::size_t size) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(object);
+    for (std::size_t k = 0; k < size; ++k)
+        if (bytes[k] != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(StartValuesTest, StaticValuesAtLoadThenTheSceneAfterInitScene) {
+    EXPECT_EQ(windowWidth, 800.0f);
+    EXPECT_EQ(windowHeight, 600.0f);
+    EXPECT_STREQ(windowTitle, "Veltrano. Projection 3D to 2D");
+    EXPECT_EQ(lastMouseX, -1);
+    EXPECT_EQ(lastMouseY, -1);
+    EXPECT_EQ(dragButton, 0);
+    EXPECT_EQ(showDemo, 1);
+    EXPECT_EQ(selectedSolid, 2);
+    EXPECT_EQ(showRays, 0);
+    EXPECT_TRUE(zeroFilled(&projectionDirection, sizeof projectionDirection));
+    EXPECT_TRUE(zeroFilled(&projection, sizeof projection));
+    EXPECT_TRUE(zeroFilled(&rotation, sizeof rotation));
+    EXPECT_TRUE(zeroFilled(&cube, sizeof cube));
+    EXPECT_TRUE(zeroFilled(&icosahedron, sizeof icosahedron));
+
+    // What the first callback sees.
+    initScene();
+    EXPECT_EQ(cameraYaw, -0.785398185f);
+    EXPECT_EQ(cameraPitch, -0.785398185f);
+    EXPECT_EQ(camera.eye.x, 10.0f);
+    EXPECT_EQ(camera.eye.y, 14.1421356f);
+    EXPECT_EQ(camera.eye.z, 10.0f);
+    EXPECT_TRUE(zeroFilled(&camera.center, sizeof camera.center));
+    EXPECT_EQ(camera.up.y, 1.0f);
+    EXPECT_EQ(camera.showMarker, 0);
+    EXPECT_EQ(camera.showGrid, 0);
+    EXPECT_EQ(camera.showAxes, 1);
+    EXPECT_EQ(projectionDirection.z, 2.0f);
+    EXPECT_TRUE(zeroFilled(&rotation, sizeof rotation)) << "stays zero-filled until the first o or p";
+    EXPECT_EQ(lastMouseX, -1);
+    EXPECT_EQ(dragButton, 0);
+    EXPECT_EQ(showRays, 0);
+}
