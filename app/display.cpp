@@ -1,6 +1,6 @@
 #include "app/display.h"
 
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "demo/projection_display.h"
 #include "platform/gl.h"
 

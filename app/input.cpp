@@ -1,7 +1,7 @@
 #include "app/input.h"
 
 #include "app/display.h"
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "demo/projection_display.h"
 
 namespace {
@@ -41,10 +41,8 @@ void onMotion(int x, int y) {
 }
 
 void onKeyboard(unsigned char key, int /*x*/, int /*y*/) {
+    if (key >= '1' && key < '1' + kSolidCount) selectedSolid = key - '0';
     switch (key) {
-        case '1':           selectedSolid = 1; break;
-        case '2':           selectedSolid = 2; break;
-        case '3':           selectedSolid = 3; break;
         case 'a': case 'A': camera.pan(-1, 0, 0); break;
         case 'q': case 'Q': camera.pan(1, 0, 0); break;
         case 's': case 'S': camera.pan(0, -1, 0); break;

@@ -4,7 +4,7 @@
 
 #include "app/display.h"
 #include "app/input.h"
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "app/version.h"
 #include "platform/gl.h"
 

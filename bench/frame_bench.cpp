@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/display.h"
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "platform/gl.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/display.h"
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "demo/projection_display.h"
-#include "demo/tripod.h"
+#include "solids/tripod.h"
 #include "tests/support/gl_recorder.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #include "demo/projection_display.h"
 
-#include "app/scene.h"
-#include "demo/tripod.h"
+#include <iterator>
+
+#include "geometry/pi.h"
 #include "platform/gl.h"
+#include "scene/scene.h"
+#include "solids/tripod.h"
 
 namespace {
 
@@ -37,6 +40,27 @@ void drawRays(const Vec3 (&from)[N], const Vec3 (&to)[N]) {
     glEnd();
 }
 
+void turnCube(Matrix4 m)        { cube.transform(m); }
+void turnIcosahedron(Matrix4 m) { icosahedron.transform(m); }
+
+// What the demonstration does with each solid, by its number in selectedSolid.
+struct SolidDemo {
+    void (*draw)();          // the solid, its image and its rays
+    void (*turn)(Matrix4 m); // null for the tripod, which is rebuilt in every frame
+};
+
+constexpr SolidDemo kSolidDemos[] = {
+    {drawCubeDemo, turnCube},
+    {drawIcosahedronDemo, turnIcosahedron},
+    {drawTripodDemo, nullptr},
+};
+static_assert(std::size(kSolidDemos) == kSolidCount, "one demonstration per solid");
+
+// The selected solid's demonstration; null for a number that names no solid.
+const SolidDemo* selectedDemo() {
+    return selectedSolid >= 1 && selectedSolid <= kSolidCount ? &kSolidDemos[selectedSolid - 1] : nullptr;
+}
+
 }  // namespace
 
 void setupDemo() {
@@ -60,9 +84,7 @@ void updateProjection() {
 void drawDemo() {
     drawDirectionSymbol();
     glColor3f(1, 1, 1);
-    if (selectedSolid == 1) drawCubeDemo();
-    if (selectedSolid == 2) drawIcosahedronDemo();
-    if (selectedSolid == 3) drawTripodDemo();
+    if (const SolidDemo* demo = selectedDemo()) demo->draw();
 }
 
 void drawDirectionSymbol() {
@@ -124,6 +146,6 @@ void rotateSolid(float step) {
     rotation.rotateX(step * 2 * kPi / 180);
     rotation.rotateY(step * 3 * kPi / 180);
     rotation.rotateZ(step * 5 * kPi / 180);
-    if (selectedSolid == 1) cube.transform(rotation.current);
-    if (selectedSolid == 2) icosahedron.transform(rotation.current);
+    const SolidDemo* demo = selectedDemo();
+    if (demo && demo->turn) demo->turn(rotation.current);
 }

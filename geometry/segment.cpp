@@ -10,6 +10,6 @@ void Segment::draw() const {
 }
 
 void Segment::transform(Matrix4 m) {
-    start.setFromColumnMatrix(product(m, start.toColumnMatrix()));
-    end.setFromColumnMatrix(product(m, end.toColumnMatrix()));
+    start.transform(m);
+    end.transform(m);
 }

@@ -12,6 +12,8 @@ Matrix4 Vec3::toColumnMatrix() const {
     return m;
 }
 
+void Vec3::transform(Matrix4 m) { setFromColumnMatrix(product(m, toColumnMatrix())); }
+
 void Vec3::setFromColumnMatrix(Matrix4 m) {
     x = m.get(1, 1);
     y = m.get(2, 1);

@@ -22,6 +22,8 @@ struct Vec3 {
     Matrix4 toColumnMatrix() const;
     // (x, y, z) := (m(1,1), m(2,1), m(3,1)); the rest of m is ignored.
     void setFromColumnMatrix(Matrix4 m);
+    // The point moved by m: rows 1 to 3 of m * (x, y, z, 1), no division by w.
+    void transform(Matrix4 m);
 };
 
 // a + b, component by component.

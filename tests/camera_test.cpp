@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/checks.h"
+
 namespace {
 
-constexpr float kPitchBound = 1.5607964f;
-
-void expectNear(Vec3 actual, double x, double y, double z, double tolerance = 1e-5) {
-    EXPECT_NEAR(actual.x, x, tolerance);
-    EXPECT_NEAR(actual.y, y, tolerance);
-    EXPECT_NEAR(actual.z, z, tolerance);
-}
+// The camera's figures in the text are rounded to six or seven places.
+void expectNear(Vec3 actual, double x, double y, double z) { ::expectNear(actual, x, y, z, 1e-5); }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "demo/cube.h"
+#include "solids/cube.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "demo/icosahedron.h"
+#include "solids/icosahedron.h"
 
 #include <set>
 #include <utility>

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/checks.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
 
 constexpr int LEFT = 0, MIDDLE = 1, RIGHT = 2, DOWN = 0, UP = 1;
-constexpr float kPitchBound = 1.5607964f;
 
 // Frames drawn since the log was last cleared.
 int framesDrawn() {
@@ -189,9 +189,9 @@ TEST_F(InputTest, KeysWithoutAnActionOnlyRedraw) {
 
 TEST_F(InputTest, RotationKeysWithTheTripodChangeNoSolid) {
     keys("3");
-    const std::string before = sceneState();
+    const std::string before = sceneState("rotation");
     keys("oOpP");
-    EXPECT_EQ(sceneState(), before);
+    EXPECT_EQ(sceneState("rotation"), before);
     EXPECT_EQ(framesDrawn(), 5);
 }
 

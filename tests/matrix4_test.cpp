@@ -90,16 +90,3 @@ TEST(Matrix4Product, ResultMayReplaceAnOperand) {
     expectEqual(a, expected);
 }
 
-TEST(Matrix4ColumnMatrix, RoundTripAndLayout) {
-    Vec3 p;
-    p.set(1.5f, -2, 3e-8f);
-    const Matrix4 m = p.toColumnMatrix();
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 2; c <= 4; ++c) EXPECT_EQ(m.get(r, c), 0);
-    EXPECT_EQ(m.get(4, 1), 1);
-    Vec3 q;
-    q.setFromColumnMatrix(m);
-    EXPECT_EQ(q.x, p.x);
-    EXPECT_EQ(q.y, p.y);
-    EXPECT_EQ(q.z, p.z);
-}

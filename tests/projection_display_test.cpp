@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/checks.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -12,12 +13,6 @@ using V = std::vector<double>;
 
 // A symbol point as it lands in the world through the symbol's mirror.
 V symbolToWorld(const V& p) { return {2 - p[0], 2 - p[1], p[2]}; }
-
-void expectNear(Vec3 v, double x, double y, double z, double tolerance) {
-    EXPECT_NEAR(v.x, x, tolerance);
-    EXPECT_NEAR(v.y, y, tolerance);
-    EXPECT_NEAR(v.z, z, tolerance);
-}
 
 // The batches drawn in a colour.
 std::vector<recorder::Batch> batchesIn(float r, float g, float b) {
@@ -174,9 +169,9 @@ TEST_F(ProjectionDisplayTest, UnknownSelectionDrawsOnlyTheSymbol) {
     selectedSolid = 4;
     drawDemo();
     EXPECT_EQ(recorder::batches().size(), 1u);
-    const std::string before = sceneState();
+    const std::string before = sceneState("rotation");
     rotateSolid(1);
-    EXPECT_EQ(sceneState(), before);
+    EXPECT_EQ(sceneState("rotation"), before);
 }
 
 TEST_F(ProjectionDisplayTest, VertexOnThePlaneIsItsOwnImage) {
@@ -244,9 +239,9 @@ TEST_F(ProjectionDisplayTest, RotationTurnsOnlyTheSelectedSolid) {
     for (int n = 0; n < 12; ++n) EXPECT_EQ(icosahedron.vertex[n].x, icosahedronBefore.vertex[n].x);
 
     selectedSolid = 3;
-    const std::string before = sceneState();
+    const std::string before = sceneState("rotation");
     rotateSolid(1);
     rotateSolid(-1);
-    EXPECT_EQ(sceneState(), before);
+    EXPECT_EQ(sceneState("rotation"), before);
     EXPECT_EQ(recorder::size(), 0u);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/checks.h"
 #include "tests/support/gl_recorder.h"
 
 TEST(SegmentCopy, IsIndependentOfItsSourceBothWays) {
@@ -29,4 +30,15 @@ TEST(SegmentDraw, OneLinesBatchStartFirstWithNoStateChange) {
     s.draw();
     EXPECT_EQ(recorder::described(), (std::vector<std::string>{
         "glBegin(GL_LINES)", "glVertex3d(1, 2, 3)", "glVertex3d(4, 5, 6)", "glEnd()"}));
+}
+
+TEST(SegmentTransform, MovesBothEndsOfASegment) {
+    Matrix4 m;
+    m.setIdentity();
+    m.set(2, 4, -1);
+    Segment s;
+    s.set(0, 0, 0, 1, 1, 1);
+    s.transform(m);
+    expectVec(s.start, 0, -1, 0);
+    expectVec(s.end, 1, 0, 1);
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/display.h"
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "tests/support/gl_recorder.h"
 
 namespace {

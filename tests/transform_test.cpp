@@ -2,67 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/segment.h"
+#include "tests/support/checks.h"
 
 namespace {
 
 constexpr float kHalfPi = 1.5707964f;  // the float nearest to pi / 2
 constexpr float kCosHalfPi = -4.371139e-8f;
 
-Vec3 v(float x, float y, float z) { Vec3 r; r.set(x, y, z); return r; }
-
-// The point moved through m by the vertex loop.
+// The point p moved by m.
 Vec3 through(Matrix4 m, Vec3 p) {
-    Segment s;
-    s.set(p, p);
-    s.transform(m);
-    return s.start;
-}
-
-void expectVec(Vec3 actual, Vec3 expected) {
-    EXPECT_FLOAT_EQ(actual.x, expected.x);
-    EXPECT_FLOAT_EQ(actual.y, expected.y);
-    EXPECT_FLOAT_EQ(actual.z, expected.z);
+    p.transform(m);
+    return p;
 }
 
 }  // namespace
-
-TEST(TransformVertexLoop, NoDivisionByW) {
-    Matrix4 m;
-    m.setIdentity();
-    for (int c = 1; c <= 4; ++c) m.set(4, c, 7);
-    expectVec(through(m, v(1, 2, 3)), v(1, 2, 3));
-}
-
-TEST(TransformVertexLoop, ColumnFourTranslates) {
-    Matrix4 m;
-    m.setIdentity();
-    m.set(1, 4, 10);
-    expectVec(through(m, v(1, 2, 3)), v(11, 2, 3));
-}
-
-TEST(TransformVertexLoop, ZeroRowThreeProjectsOntoThePlane) {
-    Matrix4 m;
-    m.setIdentity();
-    m.set(1, 3, 0.5f);
-    m.set(2, 3, -0.25f);
-    m.set(3, 3, 0);
-    const Vec3 image = through(m, v(1, 2, 4));
-    EXPECT_EQ(image.x, 3);
-    EXPECT_EQ(image.y, 1);
-    EXPECT_EQ(image.z, 0);
-}
-
-TEST(TransformVertexLoop, MovesBothEndsOfASegment) {
-    Matrix4 m;
-    m.setIdentity();
-    m.set(2, 4, -1);
-    Segment s;
-    s.set(0, 0, 0, 1, 1, 1);
-    s.transform(m);
-    expectVec(s.start, v(0, -1, 0));
-    expectVec(s.end, v(1, 0, 1));
-}
 
 struct QuarterTurn {
     const char* name;

@@ -1,4 +1,4 @@
-#include "demo/tripod.h"
+#include "solids/tripod.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,13 @@
 // The orbit camera: an eye on a sphere around the point it looks at.
 #pragma once
 
+#include "geometry/pi.h"
 #include "geometry/vec3.h"
 
 // The orbit angles, in radians. They belong to the scene state rather than to
 // the camera object, and only the constructor and orbit use them.
 extern float cameraYaw;    // turn about the vertical axis
 extern float cameraPitch;  // elevation; negative puts the eye above the centre
-
-// The float nearest to pi, used for every angle of the scene.
-constexpr float kPi = 3.1415927f;
 
 class Camera {
 public:

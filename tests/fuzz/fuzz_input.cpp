@@ -14,7 +14,7 @@
 
 #include "app/display.h"
 #include "app/input.h"
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "tests/support/gl_recorder.h"
 #include "tests/support/scene_invariants.h"
 

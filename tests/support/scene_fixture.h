@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/display.h"
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "tests/support/gl_recorder.h"
 
 class SceneTest : public ::testing::Test {
@@ -21,36 +21,42 @@ protected:
     }
 };
 
-// Every variable of the scene state written out, to compare two states whole.
-inline std::string sceneState() {
+// Every variable of the scene state written out, to compare two states
+// whole. It expands the scene's own list, so a new variable cannot be missed.
+namespace scene_dump {
+
+inline void put(std::string& s, double value) { s += std::to_string(value); }
+inline void put(std::string& s, const char* text) { s += text; }
+inline void put(std::string& s, Vec3 v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.9g, %.9g, %.9g)", v.x, v.y, v.z);
+    s += text;
+}
+inline void put(std::string& s, const Matrix4& m) {
+    for (float e : m.element) put(s, e), s += ' ';
+}
+inline void put(std::string& s, const Transform& t) { put(s, t.work), put(s, t.current); }
+inline void put(std::string& s, const Cube& c) {
+    for (const Vec3& v : c.vertex) put(s, v);
+}
+inline void put(std::string& s, const Icosahedron& c) {
+    for (const Vec3& v : c.vertex) put(s, v);
+}
+inline void put(std::string& s, const Camera& c) {
+    put(s, c.eye), put(s, c.center), put(s, c.up);
+    put(s, c.showMarker), put(s, c.showGrid), put(s, c.showAxes);
+}
+
+}  // namespace scene_dump
+
+// All but the variable named by except.
+inline std::string sceneState(const std::string& except = "") {
     std::string s;
-    auto put = [&s](const char* name, double value) {
-        s += name;
-        s += '=' + std::to_string(value) + ' ';
-    };
-    auto putVec = [&](const char* name, Vec3 v) {
-        s += name;
-        char text[96];
-        std::snprintf(text, sizeof text, "=(%.9g, %.9g, %.9g) ", v.x, v.y, v.z);
-        s += text;
-    };
-    put("lastMouseX", lastMouseX);
-    put("lastMouseY", lastMouseY);
-    put("dragButton", dragButton);
-    put("showDemo", showDemo);
-    put("selectedSolid", selectedSolid);
-    put("showRays", showRays);
-    put("cameraYaw", cameraYaw);
-    put("cameraPitch", cameraPitch);
-    putVec("eye", camera.eye);
-    putVec("center", camera.center);
-    putVec("up", camera.up);
-    put("showMarker", camera.showMarker);
-    put("showGrid", camera.showGrid);
-    put("showAxes", camera.showAxes);
-    putVec("projectionDirection", projectionDirection);
-    for (int k = 0; k < 16; ++k) put("projection", projection.current.element[k]);
-    for (const Vec3& v : cube.vertex) putVec("cube", v);
-    for (const Vec3& v : icosahedron.vertex) putVec("icosahedron", v);
+#define VELTRANO_DUMP(type, name, start) \
+    if (except != #name) s += #name "=", scene_dump::put(s, name), s += ' ';
+    VELTRANO_SCENE_VARIABLES(VELTRANO_DUMP)
+#undef VELTRANO_DUMP
+    s += "cameraYaw=", scene_dump::put(s, cameraYaw);
+    s += " cameraPitch=", scene_dump::put(s, cameraPitch);
     return s;
 }

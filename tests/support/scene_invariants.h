@@ -6,20 +6,20 @@
 #include <cmath>
 #include <string>
 
-#include "app/scene.h"
+#include "scene/scene.h"
+#include "tests/support/checks.h"
 #include "tests/support/gl_recorder.h"
 
 inline const char* brokenInvariant() {
-    const float bound = 1.5607964f;
     const float d = camera.distance();
     if (!(d > 5 * (1 - 1e-5f) && d < 50 * (1 + 1e-5f))) return "camera distance outside 5 .. 50";
-    if (!(cameraPitch >= -bound && cameraPitch <= bound)) return "pitch beyond its bound";
+    if (!(cameraPitch >= -kPitchBound && cameraPitch <= kPitchBound)) return "pitch beyond its bound";
     if (!std::isfinite(cameraYaw)) return "yaw not finite";
     if (camera.up.x != 0 || camera.up.y != 1 || camera.up.z != 0) return "up is not (0, 1, 0)";
     if (projectionDirection.z != 2) return "projection direction z is not 2";
     for (int flag : {camera.showMarker, camera.showGrid, camera.showAxes, showRays, showDemo})
         if (flag != 0 && flag != 1) return "a switch is neither 0 nor 1";
-    if (selectedSolid < 1 || selectedSolid > 3) return "no solid selected";
+    if (selectedSolid < 1 || selectedSolid > kSolidCount) return "no solid selected";
     if (recorder::matrixDepth() != 0) return "matrix stack unbalanced";
     for (std::size_t i = 0; i < recorder::size(); ++i) {
         const recorder::Call& c = recorder::at(i);

@@ -1,4 +1,4 @@
-#include "demo/icosahedron.h"
+#include "solids/icosahedron.h"
 
 #include <cmath>
 
@@ -63,5 +63,5 @@ void Icosahedron::draw() const {
 }
 
 void Icosahedron::transform(Matrix4 m) {
-    for (Vec3& v : vertex) v.setFromColumnMatrix(product(m, v.toColumnMatrix()));
+    for (Vec3& v : vertex) v.transform(m);
 }

@@ -1,4 +1,4 @@
-#include "demo/cube.h"
+#include "solids/cube.h"
 
 #include "geometry/quad.h"
 
@@ -33,5 +33,5 @@ void Cube::draw() const {
 }
 
 void Cube::transform(Matrix4 m) {
-    for (Vec3& v : vertex) v.setFromColumnMatrix(product(m, v.toColumnMatrix()));
+    for (Vec3& v : vertex) v.transform(m);
 }

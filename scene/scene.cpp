@@ -1,0 +1,11 @@
+#include "scene/scene.h"
+
+#define VELTRANO_DEFINE(type, name, start) type name = start;
+VELTRANO_SCENE_VARIABLES(VELTRANO_DEFINE)
+#undef VELTRANO_DEFINE
+
+void resetScene() {
+#define VELTRANO_RESET(type, name, start) name = start;
+    VELTRANO_SCENE_VARIABLES(VELTRANO_RESET)
+#undef VELTRANO_RESET
+}
