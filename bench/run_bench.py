@@ -8,12 +8,10 @@ import json
 import os
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from harness import XServer  # noqa: E402
+from harness import XServer  # tests/e2e, on PYTHONPATH
 
 parser = argparse.ArgumentParser(description=__doc__)
 for name in ("kernel", "frame", "program", "floor", "preload"):

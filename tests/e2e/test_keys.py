@@ -2,7 +2,7 @@
 
 import unittest
 
-from harness import *
+from harness import AXIS_GREY, BLACK, BLUE, CUBE, GREEN, GRID_GREY, ICOSAHEDRON, RED, WHITE, Z_AXIS, project_onto_plane, ProgramTest
 
 
 class KeysTest(ProgramTest):

@@ -6,7 +6,7 @@ import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from harness import *
+from harness import Veltrano
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(os.path.dirname(HERE))

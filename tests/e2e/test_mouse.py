@@ -3,7 +3,7 @@
 import math
 import unittest
 
-from harness import *
+from harness import AXIS_GREY, BLUE, ICOSAHEDRON, RED, WHITE, View, project_onto_plane, ProgramTest
 
 LEFT, MIDDLE, RIGHT = 1, 2, 3
 

@@ -6,7 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import *
+from harness import ICOSAHEDRON, TITLE, WHITE, View, Veltrano
 
 BUILD = os.environ.get("VELTRANO_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
 

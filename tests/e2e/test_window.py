@@ -6,7 +6,7 @@ import subprocess
 import time
 import unittest
 
-from harness import *
+from harness import AXIS_GREY, BLACK, BLUE, GREEN, GRID_GREY, ICOSAHEDRON, RED, TITLE, WHITE, Z_AXIS, View, project_onto_plane, PROGRAM, ProgramTest, Veltrano
 
 
 class WindowTest(ProgramTest):

@@ -1,154 +1,21 @@
-"""Runs the real veltrano in its own Xvfb, drives it with real X input
-(xdotool, through XTEST) and reads back the pixels of its window."""
+"""The built program running in its own X server, driven with real input
+(xdotool, through XTEST), and the base class of the real-window tests."""
 
 import ctypes
 import ctypes.util
-import math
 import os
-import select
 import subprocess
 import tempfile
 import time
 import unittest
 
-PROGRAM = os.environ.get("VELTRANO_BIN", os.path.join(os.path.dirname(__file__), "../../build/veltrano"))
-TITLE = "Veltrano. Projection 3D to 2D"
+from .image import Image
+from .scene import TITLE, View
+from .xserver import XServer
 
-# Colours of the scene, as 8-bit RGB.
-BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
-BLUE = (0, 0, 255)
-RED = (255, 26, 26)
-GREEN = (0, 255, 0)
-AXIS_GREY = (128, 128, 128)
-Z_AXIS = (77, 77, 230)
-GRID_GREY = (51, 51, 51)
-
-G = (math.sqrt(5) - 1) / 2
-# Icosahedron vertices around (2, 2, 2), vertex n at position n - 1.
-ICOSAHEDRON = [(2 + x, 2 + y, 2 + z) for x, y, z in [
-    (0, 1, G), (0, 1, -G), (1, G, 0), (1, -G, 0), (0, -1, -G), (0, -1, G),
-    (G, 0, 1), (-G, 0, 1), (G, 0, -1), (-G, 0, -1), (-1, G, 0), (-1, -G, 0)]]
-CUBE = [(1, 1, 1), (3, 1, 1), (1, 3, 1), (1, 1, 3), (3, 3, 1), (1, 3, 3), (3, 1, 3), (3, 3, 3)]
-
-
-def project_onto_plane(point, direction=(0, 0, 2)):
-    """Where the projection along direction puts a point on z = 0."""
-    x, y, z = point
-    return (x + direction[0] / direction[2] * z, y + direction[1] / direction[2] * z, 0)
-
-
-class View:
-    """The program's camera and perspective, to find where a world point lands."""
-
-    def __init__(self, eye=(10, 14.142136, 10), center=(0, 0, 0), width=800, height=600):
-        self.eye, self.center, self.width, self.height = eye, center, width, height
-
-    @classmethod
-    def orbited(cls, yaw, pitch, distance=20, center=(0, 0, 0)):
-        eye = (center[0] + distance * math.cos(pitch) * math.cos(-yaw),
-               center[1] + distance * math.sin(-pitch),
-               center[2] + distance * math.cos(pitch) * math.sin(-yaw))
-        return cls(eye, center)
-
-    def pixel(self, point):
-        """Window pixel (x right, y down) of a world point."""
-        sub = lambda a, b: [a[i] - b[i] for i in range(3)]
-        dot = lambda a, b: sum(a[i] * b[i] for i in range(3))
-        cross = lambda a, b: [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
-        unit = lambda a: [c / math.sqrt(dot(a, a)) for c in a]
-        f = unit(sub(self.center, self.eye))
-        s = unit(cross(f, [0, 1, 0]))
-        u = cross(s, f)
-        p = sub(point, self.eye)
-        xe, ye, ze = dot(s, p), dot(u, p), -dot(f, p)
-        focal = 1 / math.tan(math.radians(50) / 2)
-        ndc_x = focal / (800 / 600) * xe / -ze
-        ndc_y = focal * ye / -ze
-        return ((ndc_x + 1) / 2 * self.width, (1 - ndc_y) / 2 * self.height)
-
-
-class Image:
-    def __init__(self, width, height, rgb):
-        self.width, self.height, self.rgb = width, height, rgb
-
-    @classmethod
-    def from_ppm(cls, data):
-        fields, pos = [], 0
-        while len(fields) < 4:  # magic, width, height, maxval
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            start = pos
-            while not data[pos:pos + 1].isspace():
-                pos += 1
-            fields.append(data[start:pos])
-        assert fields[0] == b"P6" and fields[3] == b"255", fields
-        width, height = int(fields[1]), int(fields[2])
-        return cls(width, height, data[pos + 1:pos + 1 + 3 * width * height])
-
-    def at(self, x, y):
-        i = 3 * (int(y) * self.width + int(x))
-        return tuple(self.rgb[i:i + 3])
-
-    def pixels(self):
-        for i in range(0, len(self.rgb), 3):
-            yield tuple(self.rgb[i:i + 3])
-
-    def near(self, point, colour, radius=3, tolerance=40):
-        """Whether a pixel of about this colour lies within radius of point."""
-        cx, cy = point
-        for y in range(int(cy) - radius, int(cy) + radius + 1):
-            for x in range(int(cx) - radius, int(cx) + radius + 1):
-                if 0 <= x < self.width and 0 <= y < self.height and close(self.at(x, y), colour, tolerance):
-                    return True
-        return False
-
-    def extent(self, colour, tolerance=40):
-        """(left, top, right, bottom) of the pixels of about this colour."""
-        xs, ys = [], []
-        for i, p in enumerate(self.pixels()):
-            if close(p, colour, tolerance):
-                xs.append(i % self.width)
-                ys.append(i // self.width)
-        return (min(xs), min(ys), max(xs), max(ys)) if xs else None
-
-    def count(self, colour, tolerance=40):
-        return sum(1 for p in self.pixels() if close(p, colour, tolerance))
-
-    def save_png(self, path):
-        with tempfile.NamedTemporaryFile(suffix=".ppm") as f:
-            f.write(b"P6 %d %d 255\n" % (self.width, self.height) + self.rgb)
-            f.flush()
-            subprocess.run(["convert", f.name, path], check=True)
-
-
-def close(a, b, tolerance=40):
-    return all(abs(a[i] - b[i]) <= tolerance for i in range(3))
-
-
-class XServer:
-    """An Xvfb of our own, on a display number it picks itself."""
-
-    def __init__(self, attempts=3, timeout=15):
-        for _ in range(attempts):
-            read, write = os.pipe()
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write)
-            with os.fdopen(read) as r:
-                number = r.readline().strip() if select.select([r], [], [], timeout)[0] else ""
-            if number:
-                self.display = ":" + number
-                self.env = dict(os.environ, DISPLAY=self.display, LIBGL_ALWAYS_SOFTWARE="1")
-                return
-            self.process.kill()
-            self.process.wait()
-        raise RuntimeError("Xvfb did not start")
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
+# The program under test: CTest names the built one.
+PROGRAM = os.environ.get("VELTRANO_BIN",
+                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../build/veltrano"))
 
 
 class Veltrano:

@@ -1,0 +1,8 @@
+"""Real-window tests of the built program: an X server of its own, real
+input, real pixels. Import it with tests/e2e on PYTHONPATH."""
+
+from .image import Image, close
+from .program import PROGRAM, ProgramTest, Veltrano
+from .scene import (AXIS_GREY, BLACK, BLUE, CUBE, GREEN, GRID_GREY, ICOSAHEDRON, RED, TITLE, WHITE, Z_AXIS,
+                    View, project_onto_plane)
+from .xserver import XServer
