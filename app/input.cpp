@@ -1,8 +1,8 @@
 #include "app/input.h"
 
-#include "app/display.h"
-#include "scene/scene.h"
 #include "demo/projection_display.h"
+#include "platform/gl.h"
+#include "scene/scene.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ void onMotion(int x, int y) {
     }
     lastMouseX = x;
     lastMouseY = y;
-    display();
+    // GLUT draws once all waiting input is handled, so a fast drag shows its
+    // latest state instead of falling behind the hand.
+    glutPostRedisplay();
 }
 
 void onKeyboard(unsigned char key, int /*x*/, int /*y*/) {
@@ -58,5 +60,5 @@ void onKeyboard(unsigned char key, int /*x*/, int /*y*/) {
         case 'p': case 'P': rotateSolid(1.0f); break;
         default:            break;
     }
-    display();
+    glutPostRedisplay();  // every key leads to a frame, even one with no action
 }

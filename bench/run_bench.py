@@ -8,16 +8,18 @@ import json
 import os
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 
-from harness import XServer  # tests/e2e, on PYTHONPATH
+from harness import Veltrano, XServer  # tests/e2e, on PYTHONPATH
 
 parser = argparse.ArgumentParser(description=__doc__)
 for name in ("kernel", "frame", "program", "floor", "preload"):
     parser.add_argument("--" + name, required=True)
 parser.add_argument("--frames", type=int, default=400)
 parser.add_argument("--starts", type=int, default=15)
+parser.add_argument("--only", choices=["lag"], help="run only this figure")
 args = parser.parse_args()
 
 rows = []  # (figure, value, floor, unit)
@@ -38,6 +40,39 @@ def frames(env):
         name, median, p99 = line.split()
         result[name] = (float(median), float(p99))
     return result
+
+
+def lag(rate, wait_hz, seconds=4):
+    """Milliseconds from the last motion event of a middle drag of the given
+    rate and length to the last frame the program shows, with grid, rays and
+    marker on; the swap waits for the next 1/wait_hz s when wait_hz is set."""
+    with tempfile.NamedTemporaryFile() as last:
+        wrapper = ["env", "LD_PRELOAD=" + args.preload, "LAST_SWAP_FILE=" + last.name]
+        if wait_hz:
+            wrapper.append("SWAP_WAIT_HZ=%d" % wait_hz)
+        app = Veltrano(program=args.program, wrapper=wrapper)
+        try:
+            app.keys("x", "i", "z")
+            count = int(rate * seconds)
+            points = [(300 + (k % 200), 300 + (k % 150) // 3) for k in range(count + 1)]
+            last_motion = app.storm(2, points, rate=rate)
+            shown, quiet_since = None, time.monotonic()
+            while time.monotonic() - quiet_since < 1.0 and time.monotonic() - last_motion / 1e9 < 120:
+                with open(last.name) as f:
+                    text = f.read().strip()
+                if text != shown:
+                    shown, quiet_since = text, time.monotonic()
+                time.sleep(0.005)
+            return (int(shown) - last_motion) / 1e6
+        finally:
+            app.stop()
+
+
+def lag_rows():
+    for wait_hz in (60, None):
+        for rate in (125, 1000):
+            rows.append(("drag lag, %d events/s, %s" % (rate, "swap waits 1/60 s" if wait_hz else "no swap wait"),
+                         lag(rate, wait_hz), 1000 / 60, "ms"))
 
 
 def start_once(program, env):
@@ -65,6 +100,12 @@ def start_once(program, env):
         return (int(text) - started) / 1e3, peak
 
 
+if args.only == "lag":
+    lag_rows()
+    for figure, value, floor, unit in rows:
+        print("%-48s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
+    sys.exit(0)
+
 x = XServer()
 try:
     times = kernel()
@@ -88,13 +129,15 @@ rows.append(("start-up to first frame, median", start_v / 1e3, start_f / 1e3, "m
 peak_v = statistics.median(s[1] for s in starts["veltrano"])
 peak_f = statistics.median(s[1] for s in starts["floor"])
 rows.append(("peak resident memory, median", peak_v / 1024, peak_f / 1024, "MiB"))
+lag_rows()
 for name in ("BM_product", "BM_transformCube", "BM_transformIcosahedron", "BM_transformTripod", "BM_rotateSolid"):
     rows.append((name[3:], times[name], None, "us"))
 
-print("%-40s %14s %14s %9s" % ("figure", "value", "floor", "ratio"))
+print("%-48s %14s %14s %9s" % ("figure", "value", "floor", "ratio"))
 for figure, value, floor, unit in rows:
     if floor is None:
-        print("%-40s %11.3f %-2s %14s %9s" % (figure, value, unit, "-", "-"))
+        print("%-48s %11.3f %-2s %14s %9s" % (figure, value, unit, "-", "-"))
     else:
-        print("%-40s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
-print("floors: the blank real frame (everything off) for frame figures; bench/floor.cpp for start-up and memory")
+        print("%-48s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
+print("floors: the blank real frame (everything off) for frame figures; bench/floor.cpp for start-up and memory;")
+print("one refresh period (1/60 s) for the drag lag, whose goal is at most two")

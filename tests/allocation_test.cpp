@@ -36,11 +36,13 @@ TEST_F(AllocationTest, NoFrameOrEventAllocates) {
             onMouse(button, 0, 100, 100);
             recorder::clear();
             onMotion(90, 120);
+            recorder::runPendingRedisplay();
             onMouse(button, 1, 90, 120);
         }
         for (int key = 0; key < 256; ++key) {
             recorder::clear();
             onKeyboard(static_cast<unsigned char>(key), 0, 0);
+            recorder::runPendingRedisplay();
         }
     }
     counting = false;

@@ -1,6 +1,10 @@
 #include "app/display.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include "app/input.h"
 
 #include "tests/support/scene_fixture.h"
 
@@ -54,9 +58,72 @@ std::vector<float> markerColour() {
     return {};
 }
 
+// Every call since the log was cleared, each argument to the last bit.
+Strings exactCalls() {
+    Strings all;
+    for (std::size_t i = 0; i < recorder::size(); ++i) {
+        const recorder::Call& c = recorder::at(i);
+        std::string s = c.name;
+        for (int k = 0; k < c.argCount; ++k) {
+            char number[40];
+            std::snprintf(number, sizeof number, " %a", c.arg[k]);
+            s += number;
+        }
+        all.push_back(s);
+    }
+    return all;
+}
+
+int swaps() {
+    int n = 0;
+    for (std::size_t i = 0; i < recorder::size(); ++i) n += std::string(recorder::at(i).name) == "glutSwapBuffers";
+    return n;
+}
+
+// Input that changes nearly everything a frame shows, ending with a key.
+void burst() {
+    onKeyboard('i', 0, 0);  // rays on, which would turn the marker green
+    onKeyboard('z', 0, 0);  // marker on
+    onKeyboard('1', 0, 0);
+    onMouse(1, 0, 400, 300);
+    for (int k = 1; k <= 2000; ++k) onMotion(400 + k % 37, 300 - k % 23);
+    onMouse(0, 0, 400, 300);
+    for (int k = 1; k <= 500; ++k) onMotion(400 - k % 11, 300 + k % 7);
+    onMouse(0, 1, 400, 300);
+    onKeyboard('x', 0, 0);  // grid on, last of all
+}
+
 }  // namespace
 
 using FrameTest = SceneTest;
+
+TEST_F(FrameTest, ABurstOfInputDrawsOneFrameOfItsFinalState) {
+    display();  // the last frame drawn before the burst leaves blue current
+    recorder::clear();
+    burst();
+    EXPECT_EQ(swaps(), 0) << "drawn before the loop ran";
+    EXPECT_TRUE(recorder::redisplayPending());
+    recorder::clear();
+    ASSERT_TRUE(recorder::runPendingRedisplay());
+    const Strings coalesced = exactCalls();
+    EXPECT_EQ(swaps(), 1);
+    EXPECT_EQ(markerColour(), (std::vector<float>{0, 0, 1})) << "the colour the last drawn frame left";
+    const Strings outline = recorder::outline();
+    EXPECT_NE(std::find(outline.begin(), outline.end(), "GL_LINES x252"), outline.end())
+        << "the key after the burst shows: the grid";
+    recorder::clear();
+    EXPECT_FALSE(recorder::runPendingRedisplay());
+
+    // The same input on a fresh start, with the frame drawn directly at the end.
+    recorder::reset();
+    resetScene();
+    initScene();
+    display();
+    burst();
+    recorder::clear();
+    display();
+    EXPECT_EQ(coalesced, exactCalls());
+}
 
 TEST_F(FrameTest, FirstFrameShowsAxesIcosahedronItsProjectionAndTheSymbol) {
     EXPECT_EQ(frame(), concat({kViewStart, kAxes, kSymbol, solidAndImage(repeat("GL_LINES x2", 30)), kFrameEnd}));

@@ -17,14 +17,26 @@ int framesDrawn() {
     return n;
 }
 
+// An event as the loop handles it when no more input waits: the handler,
+// then the redraw it asked for.
+void motion(int x, int y) {
+    onMotion(x, y);
+    recorder::runPendingRedisplay();
+}
+
+void key(unsigned char k, int x = 0, int y = 0) {
+    onKeyboard(k, x, y);
+    recorder::runPendingRedisplay();
+}
+
 void drag(int button, int x0, int y0, int x1, int y1, int steps = 1) {
     onMouse(button, DOWN, x0, y0);
-    for (int k = 1; k <= steps; ++k) onMotion(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps);
+    for (int k = 1; k <= steps; ++k) motion(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps);
     onMouse(button, UP, x1, y1);
 }
 
 void keys(const char* text) {
-    for (const char* k = text; *k; ++k) onKeyboard(static_cast<unsigned char>(*k), 0, 0);
+    for (const char* k = text; *k; ++k) key(static_cast<unsigned char>(*k));
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ TEST_F(InputTest, MiddleStepIsFormedInDoubleAndStoredAsFloat) {
                               -0.0500000007f, -0.0600000024f, -0.0700000003f, -0.0799999982f};
     onMouse(MIDDLE, DOWN, 0, 0);
     for (int step = 1; step <= 8; ++step) {
-        onMotion(step, -step);
+        motion(step, -step);
         EXPECT_EQ(projectionDirection.x, expected[step - 1]) << "step " << step;
         EXPECT_EQ(projectionDirection.y, expected[step - 1]) << "step " << step;
     }
@@ -72,7 +84,7 @@ TEST_F(InputTest, MotionAtTheRecordedPositionStillRedraws) {
         onMouse(button, DOWN, 10, 10);
         const std::string before = sceneState();
         recorder::clear();
-        onMotion(10, 10);
+        motion(10, 10);
         EXPECT_EQ(sceneState(), before) << "button " << button;
         EXPECT_EQ(framesDrawn(), 1);
     }
@@ -122,7 +134,7 @@ TEST_F(InputTest, TheLastPressOrReleaseDecidesWhatADragDoes) {
     onMouse(RIGHT, DOWN, 100, 100);
     onMouse(RIGHT, UP, 100, 100);
     const float yaw = cameraYaw, pitch = cameraPitch;
-    onMotion(100, 90);  // the left button is still held
+    motion(100, 90);  // the left button is still held
     EXPECT_EQ(dragButton, RIGHT);
     EXPECT_NEAR(camera.distance(), 18, 1e-5);
     EXPECT_EQ(cameraYaw, yaw);
@@ -134,7 +146,7 @@ TEST_F(InputTest, WheelButtonsOnlyRecordAndRedraw) {
         onMouse(button, DOWN, 50, 50);
         const std::string before = sceneState();
         recorder::clear();
-        onMotion(-70, 5000);
+        motion(-70, 5000);
         EXPECT_EQ(lastMouseX, -70);
         EXPECT_EQ(lastMouseY, 5000);
         lastMouseX = lastMouseY = 50;
@@ -182,7 +194,7 @@ TEST_F(InputTest, DigitsSelectTheSolid) {
 TEST_F(InputTest, KeysWithoutAnActionOnlyRedraw) {
     const std::string before = sceneState();
     const unsigned char idle[] = {'0', '4', '5', '6', '7', '8', '9', ' ', 27, 0, 127, 255, 'b', 'Y', '\r', 'r'};
-    for (unsigned char key : idle) onKeyboard(key, 400, 300);
+    for (unsigned char k : idle) key(k, 400, 300);
     EXPECT_EQ(sceneState(), before);
     EXPECT_EQ(framesDrawn(), static_cast<int>(sizeof idle));
 }

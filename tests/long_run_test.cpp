@@ -41,12 +41,10 @@ TEST_F(LongRunTest, RandomEventsKeepTheSceneInBounds) {
         } else {
             const char key = keys[random() % (sizeof keys - 1)];
             rotations += key == 'o' || key == 'O' || key == 'p' || key == 'P';
-            if (key == '3') {
-                onKeyboard('2', 0, 0);  // keep turning a stored solid
-                continue;
-            }
-            onKeyboard(static_cast<unsigned char>(key), 0, 0);
+            // 3 becomes 2, to keep turning a stored solid.
+            onKeyboard(static_cast<unsigned char>(key == '3' ? '2' : key), 0, 0);
         }
+        recorder::runPendingRedisplay();  // as the loop does when no more input waits
         const char* broken = brokenInvariant();
         ASSERT_EQ(broken, nullptr) << broken << " after event " << event;
     }

@@ -1,9 +1,10 @@
 """Dragging with each mouse button."""
 
 import math
+import time
 import unittest
 
-from harness import AXIS_GREY, BLUE, ICOSAHEDRON, RED, WHITE, View, project_onto_plane, ProgramTest
+from harness import AXIS_GREY, BLUE, GRID_GREY, ICOSAHEDRON, RED, WHITE, View, project_onto_plane, ProgramTest
 
 LEFT, MIDDLE, RIGHT = 1, 2, 3
 
@@ -45,6 +46,22 @@ class MouseTest(ProgramTest):
 
         image = self.app.drag(RIGHT, (400, 100), (400, 450))  # 350 % farther: past 50, refused
         self.assertEqual(image.extent(WHITE), after)
+
+
+class StormTest(ProgramTest):
+    def test_a_key_after_a_storm_of_motion_reaches_the_screen(self):
+        # Thousands of middle-button motion events, then the grid key: the
+        # picture must catch up with the key, not replay every motion first.
+        points = [(300 + k % 40, 300 + k % 30) for k in range(6000)]
+        self.app.storm(2, points)
+        self.app.xdo("key", "x")
+        deadline = time.time() + 60
+        while time.time() < deadline:
+            if self.app.capture().near(self.view.pixel((-7, -3, 0)), GRID_GREY, 2):
+                break
+            time.sleep(0.05)
+        else:
+            self.fail("the grid key did not reach the screen within 60 s")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "app/display.h"
 #include "app/input.h"
 #include "scene/scene.h"
+#include "platform/gl.h"
 #include "tests/support/gl_recorder.h"
 #include "tests/support/scene_invariants.h"
 
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     recorder::reset();
     resetScene();
     initScene();
+    glutDisplayFunc(display);
     Reader in{data, size, 0};
     size_t events = 0;
     while (in.has(1)) {
@@ -61,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
             break;
         }
+        recorder::runPendingRedisplay();  // as the loop does when no more input waits
         ++events;
         ++totalEvents;
         if (const char* broken = brokenInvariant()) {

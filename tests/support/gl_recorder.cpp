@@ -16,6 +16,7 @@ Callbacks   gCallbacks;
 float       gColour[3] = {1, 1, 1};
 float       gLineWidth = 1;
 int         gDepth;
+bool        gRedisplayPending;
 
 void record(const char* name, std::initializer_list<double> args, const char* text = nullptr) {
     if (gSize == kCapacity) {
@@ -44,6 +45,16 @@ void reset() {
     gColour[0] = gColour[1] = gColour[2] = 1;
     gLineWidth = 1;
     gDepth = 0;
+    gRedisplayPending = false;
+}
+
+bool redisplayPending() { return gRedisplayPending; }
+
+bool runPendingRedisplay() {
+    if (!gRedisplayPending || !gCallbacks.display) return false;
+    gRedisplayPending = false;
+    gCallbacks.display();
+    return true;
 }
 
 std::size_t      size() { return gSize; }
@@ -194,7 +205,7 @@ void glutIdleFunc(void (*)())                               { record("glutIdleFu
 void glutTimerFunc(unsigned int, void (*)(int), int)        { record("glutTimerFunc", {}); ++recorder::gCallbacks.others; }
 void glutSpecialFunc(void (*)(int, int, int))               { record("glutSpecialFunc", {}); ++recorder::gCallbacks.others; }
 void glutPassiveMotionFunc(void (*)(int, int))              { record("glutPassiveMotionFunc", {}); ++recorder::gCallbacks.others; }
-void glutPostRedisplay()                                    { record("glutPostRedisplay", {}); ++recorder::gCallbacks.others; }
+void glutPostRedisplay()                                    { record("glutPostRedisplay", {}); recorder::gRedisplayPending = true; }
 void glutMainLoop()                                         { record("glutMainLoop", {}); }
 void glutSwapBuffers()                                      { record("glutSwapBuffers", {}); }
 void glutSolidCone(double base, double height, GLint slices, GLint stacks) {

@@ -26,7 +26,7 @@ struct Callbacks {
     void (*mouse)(int, int, int, int);
     void (*motion)(int, int);
     void (*keyboard)(unsigned char, int, int);
-    int  others;           // registrations of any other callback, and glutPostRedisplay
+    int  others;           // registrations of any other callback
 };
 
 constexpr std::size_t kCapacity = 1 << 14;
@@ -34,7 +34,7 @@ constexpr std::size_t kCapacity = 1 << 14;
 // Forgets the recorded calls; GL state carries on as in a real context.
 void clear();
 // Forgets the calls and puts the state back to a fresh context's: white,
-// width 1, empty matrix stack, no callbacks.
+// width 1, empty matrix stack, no callbacks, no redisplay asked for.
 void reset();
 
 std::size_t      size();       // calls recorded (at most kCapacity)
@@ -42,6 +42,13 @@ bool             overflowed(); // more calls came than the log holds
 const Call&      at(std::size_t i);
 const Callbacks& callbacks();
 int              matrixDepth(); // pushes minus pops since reset
+
+// Whether glutPostRedisplay has asked for a frame not drawn yet.
+bool redisplayPending();
+// What GLUT's loop does once no more input waits: if a frame was asked for,
+// forgets the request and calls the registered display callback once.
+// Returns whether it drew.
+bool runPendingRedisplay();
 
 // Helpers for tests; these allocate.
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/display.h"
+#include "platform/gl.h"
 #include "scene/scene.h"
 #include "tests/support/gl_recorder.h"
 
@@ -17,6 +18,7 @@ protected:
         recorder::reset();
         resetScene();
         initScene();
+        glutDisplayFunc(display);  // as main registers it, for the pending redraw
         recorder::clear();
     }
 };

@@ -91,6 +91,41 @@ class Veltrano:
         self.xdo("mouseup", str(button))
         return self.settle()
 
+    def storm(self, button, points, rate=None):
+        """Press, move through every point (window coordinates), release: one
+        XTEST event each, as fast as X takes them or paced at rate events per
+        second. Returns CLOCK_MONOTONIC in nanoseconds once the X server has
+        the last motion."""
+        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        xtst = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xtst"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XCloseDisplay.argtypes = x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        left, top, _, _ = self.geometry()
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        try:
+            x, y = points[0]
+            xtst.XTestFakeMotionEvent(display, -1, left + x, top + y, 0)
+            xtst.XTestFakeButtonEvent(display, button, 1, 0)
+            start = time.monotonic()
+            for k, (x, y) in enumerate(points[1:], 1):
+                if rate:
+                    while time.monotonic() < start + k / rate:
+                        time.sleep(0.0002)
+                xtst.XTestFakeMotionEvent(display, -1, left + x, top + y, 0)
+                if rate:
+                    x11.XFlush(display)
+            x11.XSync(display, 0)
+            last_motion = time.monotonic_ns()
+            xtst.XTestFakeButtonEvent(display, button, 0, 0)
+            x11.XSync(display, 0)
+            return last_motion
+        finally:
+            x11.XCloseDisplay(display)
+
     def keys(self, *names):
         for name in names:
             self.xdo("key", name)
