@@ -56,33 +56,25 @@ TEST(Vec3ColumnMatrix, RoundTripAndLayout) {
     EXPECT_EQ(q.z, p.z);
 }
 
-TEST(Vec3Transform, NoDivisionByW) {
-    Matrix4 m;
-    m.setIdentity();
-    for (int c = 1; c <= 4; ++c) m.set(4, c, 7);
-    Vec3 p = v(1, 2, 3);
-    p.transform(m);
-    expectVec(p, 1, 2, 3);
-}
-
-TEST(Vec3Transform, ColumnFourTranslates) {
-    Matrix4 m;
-    m.setIdentity();
-    m.set(1, 4, 10);
-    Vec3 p = v(1, 2, 3);
-    p.transform(m);
-    expectVec(p, 11, 2, 3);
-}
-
-TEST(Vec3Transform, ZeroRowThreeProjectsOntoThePlane) {
-    Matrix4 m;
-    m.setIdentity();
-    m.set(1, 3, 0.5f);
-    m.set(2, 3, -0.25f);
-    m.set(3, 3, 0);
-    Vec3 image = v(1, 2, 4);
-    image.transform(m);
-    EXPECT_EQ(image.x, 3);
-    EXPECT_EQ(image.y, 1);
-    EXPECT_EQ(image.z, 0);
+// The identity with a few elements changed, applied to a point: only the
+// affine part acts, with no division by w.
+TEST(Vec3Transform, AppliesRowsOneToThreeOfTheMatrix) {
+    const struct {
+        const char* what;
+        struct { int row, column; float value; } changes[4];
+        Vec3 from, to;
+    } cases[] = {
+        {"row 4 ignored", {{4, 1, 7}, {4, 2, 7}, {4, 3, 7}, {4, 4, 7}}, v(1, 2, 3), v(1, 2, 3)},
+        {"column 4 translates", {{1, 4, 10}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}}, v(1, 2, 3), v(11, 2, 3)},
+        {"zero row 3 projects", {{1, 3, 0.5f}, {2, 3, -0.25f}, {3, 3, 0}, {4, 4, 1}}, v(1, 2, 4), v(3, 1, 0)},
+    };
+    for (const auto& c : cases) {
+        Matrix4 m;
+        m.setIdentity();
+        for (const auto& e : c.changes) m.set(e.row, e.column, e.value);
+        Vec3 p = c.from;
+        p.transform(m);
+        SCOPED_TRACE(c.what);
+        expectVec(p, c.to.x, c.to.y, c.to.z);
+    }
 }
