@@ -1,0 +1,36 @@
+// Our forms of the GL, GLU and GLUT calls that Emscripten's GL emulation
+// lacks or gets wrong. The drawing code keeps calling the usual names; in
+// the web build these macros route those calls here.
+#pragma once
+
+#include <GL/glut.h>
+
+// The emulation has no glVertex3d; ours passes the coordinates on as float,
+// which is exact for the program's float coordinates widened to double.
+void webVertex3d(GLdouble x, GLdouble y, GLdouble z);
+// WebGL draws lines 1 pixel wide only: a batch of lines drawn while the
+// width is above 1 is kept and drawn again shifted by a pixel each way.
+void webLineWidth(GLfloat width);
+void webBegin(GLenum mode);
+void webEnd();
+// The emulation's gluLookAt gets its arguments wrong and its gluPerspective
+// replaces the matrix instead of multiplying it: ours multiply, as GLU does.
+void webLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
+               GLdouble ux, GLdouble uy, GLdouble uz);
+void webPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar);
+// Declared by the emulation's glut.h but not implemented.
+void webWireSphere(GLdouble radius, GLint slices, GLint stacks);
+void webSolidCone(GLdouble base, GLdouble height, GLint slices, GLint stacks);
+// The emulation reports each motion at the position of the one before it;
+// ours hands the callback the pointer's position now.
+void webMotionFunc(void (*callback)(int x, int y));
+
+#define glVertex3d     webVertex3d
+#define glLineWidth    webLineWidth
+#define glBegin        webBegin
+#define glEnd          webEnd
+#define gluLookAt      webLookAt
+#define gluPerspective webPerspective
+#define glutWireSphere webWireSphere
+#define glutSolidCone  webSolidCone
+#define glutMotionFunc webMotionFunc
