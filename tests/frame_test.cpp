@@ -227,3 +227,25 @@ TEST_F(FrameTest, InitSceneLoadsThePerspectiveOnce) {
     for (std::size_t i = 0; i < recorder::size(); ++i)
         EXPECT_STRNE(recorder::at(i).name, "gluPerspective");
 }
+
+// The page's GL emulation writes a colour given inside glBegin ... glEnd
+// into the vertex stream, so colours and widths come before each batch.
+TEST_F(FrameTest, ColoursAndWidthsAreNeverSetInsideABatch) {
+    camera.showMarker = camera.showGrid = 1;
+    for (int solid = 1; solid <= kSolidCount; ++solid) {
+        for (int rays = 0; rays <= 1; ++rays) {
+            selectedSolid = solid;
+            showRays = rays;
+            recorder::clear();
+            display();
+            bool inside = false;
+            for (std::size_t i = 0; i < recorder::size(); ++i) {
+                const std::string name = recorder::at(i).name;
+                inside = name == "glBegin" || (inside && name != "glEnd");
+                if (inside) {
+                    EXPECT_TRUE(name == "glBegin" || name == "glVertex3d") << name << " in a batch";
+                }
+            }
+        }
+    }
+}
