@@ -56,7 +56,7 @@
   // A drag keeps going when the pointer passes over the picture's edge: no
   // context menu, no middle-click autoscroll, no page scrolling by keys.
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
-  canvas.addEventListener("mousedown", (e) => { canvas.focus(); if (e.button === 1) e.preventDefault(); });
+  canvas.addEventListener("mousedown", (e) => { canvas.focus({ preventScroll: true }); if (e.button === 1) e.preventDefault(); });
   canvas.addEventListener("auxclick", (e) => e.preventDefault());
   canvas.addEventListener("keydown", (e) => {
     if ([" ", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"].includes(e.key))
@@ -64,7 +64,7 @@
   });
   document.getElementById("drag-mode").addEventListener("change", (e) => {
     setDragMode(e.target.value);
-    canvas.focus();
+    canvas.focus({ preventScroll: true });
   });
 
   window.Module = {
@@ -74,7 +74,7 @@
     printErr: (text) => console.warn(text),
     postRun: [() => {
       setDragMode(document.getElementById("drag-mode").value);
-      canvas.focus();
+      canvas.focus({ preventScroll: true });
       requestAnimationFrame(showState);
       ready();
     }],

@@ -1,0 +1,96 @@
+// Drives the page in Debian's headless Chromium through puppeteer-core, as
+// a person would: keys typed into the picture, drags with each button,
+// the drag-mode choice, a narrow window. Reads a list of steps as JSON and
+// writes, for each named step, the picture (NAME.png) and the program's
+// state (NAME.json) into the output folder, and every console message and
+// page error into console.json.
+//
+//   node drive.js URL STEPS.json OUT
+//
+// A step is one of
+//   {"key": "x"}                            a key typed into the picture
+//   {"apiKey": "x"}                         a key sent through window.veltrano
+//   {"drag": "left"|"middle"|"right", "from": [x, y], "to": [x, y], "steps": n}
+//                                           positions in picture pixels
+//   {"mode": "orbit"|"direction"|"zoom"}    the drag-mode choice
+//   {"viewport": [width, height]}           the window's size
+//   {"wait": ms}                            time for smooth scrolling and the like
+//   {"shot": NAME}                          the picture and the state
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+function chromium() {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error("no chromium on PATH");
+}
+
+async function main() {
+  const [url, stepsFile, out] = process.argv.slice(2);
+  const steps = JSON.parse(fs.readFileSync(stepsFile, "utf8"));
+  const args = ["--enable-unsafe-swiftshader", "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--no-first-run", "--disable-quic"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || chromium(), headless: true, args });
+  const messages = [];
+  try {
+    const page = await browser.newPage();
+    page.on("console", (m) => messages.push({ type: m.type(), text: m.text() }));
+    page.on("pageerror", (e) => messages.push({ type: "pageerror", text: e.message }));
+    page.on("requestfailed", (r) => messages.push({ type: "requestfailed", text: r.url() }));
+    await page.setViewport({ width: 1300, height: 800 });
+    await page.goto(url, { waitUntil: "load" });
+    await page.evaluate(() => window.veltrano.ready);
+    const canvas = await page.$("#canvas");
+    // A picture pixel as a point on the page, wherever the canvas is and however it is scaled.
+    const onPage = async ([x, y]) => {
+      const box = await canvas.boundingBox();
+      return [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
+    };
+    const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await settle();
+    for (const step of steps) {
+      if (step.key !== undefined) {
+        await page.evaluate(() => document.getElementById("canvas").focus({ preventScroll: true }));
+        await page.keyboard.press(step.key);
+      } else if (step.apiKey !== undefined) {
+        await page.evaluate((k) => window.veltrano.key(k), step.apiKey);
+      } else if (step.drag) {
+        const [x0, y0] = await onPage(step.from);
+        const [x1, y1] = await onPage(step.to);
+        await page.mouse.move(x0, y0);
+        await page.mouse.down({ button: step.drag });
+        await page.mouse.move(x1, y1, { steps: step.steps || 1 });
+        await page.mouse.up({ button: step.drag });
+      } else if (step.mode) {
+        await page.select("#drag-mode", step.mode);
+      } else if (step.wait) {
+        await new Promise((r) => setTimeout(r, step.wait));
+      } else if (step.viewport) {
+        await page.setViewport({ width: step.viewport[0], height: step.viewport[1] });
+      } else if (step.shot) {
+        await settle();
+        await canvas.screenshot({ path: path.join(out, step.shot + ".png") });
+        const state = await page.evaluate(() => window.veltrano.state());
+        state.canvas = await canvas.boundingBox();
+        state.scrollY = await page.evaluate(() => window.scrollY);
+        state.panel = await page.evaluate(() => document.getElementById("direction").textContent);
+        fs.writeFileSync(path.join(out, step.shot + ".json"), JSON.stringify(state));
+        continue;
+      }
+      await settle();
+    }
+  } finally {
+    fs.writeFileSync(path.join(out, "console.json"), JSON.stringify(messages));
+    await browser.close();
+  }
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });

@@ -1,0 +1,198 @@
+"""The page in headless Chromium: the same pictures as the desktop program
+after the same input, the state it shows, and input as people have it."""
+
+import functools
+import http.server
+import json
+import os
+import struct
+import subprocess
+import tempfile
+import threading
+import unittest
+
+from harness import BLUE, Image, Veltrano
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PAGE = os.environ.get("VELTRANO_WEB_PAGE", os.path.join(HERE, "../../build-web/page"))
+LEFT, MIDDLE, RIGHT = 1, 2, 3  # X's buttons, for the desktop program
+BUTTON = {LEFT: "left", MIDDLE: "middle", RIGHT: "right"}
+
+
+def f32(x):
+    """x rounded to a 32-bit float, as the program stores it."""
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def load_png(path):
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    return Image.from_ppm(data)
+
+
+def matched_share(a, b, tolerance=40):
+    """The share of a's non-black pixels that have a pixel of about the same
+    colour within one pixel in b."""
+    hits = total = 0
+    for y in range(a.height):
+        for x in range(a.width):
+            colour = a.at(x, y)
+            if max(colour) < 30:
+                continue
+            total += 1
+            hits += b.near((x, y), colour, radius=1, tolerance=tolerance)
+    return hits / total if total else 1.0
+
+
+class Server:
+    """The page's folder served on 127.0.0.1 below /course/veltrano/, so
+    that nothing in it may assume it sits at the root."""
+
+    def __init__(self):
+        self.root = tempfile.TemporaryDirectory()
+        os.makedirs(os.path.join(self.root.name, "course"))
+        os.symlink(os.path.abspath(PAGE), os.path.join(self.root.name, "course", "veltrano"))
+        handler = functools.partial(QuietHandler, directory=self.root.name)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        self.url = "http://127.0.0.1:%d/course/veltrano/" % self.httpd.server_address[1]
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.root.cleanup()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.exists(os.path.join(PAGE, "veltrano.wasm")):
+            raise unittest.SkipTest("no page built at %s: run make test" % PAGE)
+        cls.server = Server()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def drive(self, steps):
+        """Runs the steps in the page; returns the output folder."""
+        out = tempfile.mkdtemp()
+        self.addCleanup(subprocess.run, ["rm", "-rf", out])
+        with open(os.path.join(out, "steps.json"), "w") as f:
+            json.dump(steps, f)
+        result = subprocess.run(["node", os.path.join(HERE, "drive.js"), self.server.url,
+                                 os.path.join(out, "steps.json"), out],
+                                capture_output=True, text=True, timeout=120, cwd=HERE)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        with open(os.path.join(out, "console.json")) as f:
+            messages = json.load(f)
+        problems = [m for m in messages if m["type"] in ("error", "pageerror", "requestfailed")]
+        self.assertEqual(problems, [], "the page reported problems")
+        return out
+
+    def state(self, out, name):
+        with open(os.path.join(out, name + ".json")) as f:
+            return json.load(f)
+
+    def test_pictures_match_the_desktop_after_the_same_input(self):
+        sessions = {
+            "first": [],
+            "keys": [("key", "1"), ("key", "x"), ("key", "i"), ("key", "p"), ("key", "p")],
+            "drags": [("key", "z"), ("drag", MIDDLE, (300, 300), (380, 340), 4),
+                      ("drag", LEFT, (400, 300), (340, 270), 3), ("drag", RIGHT, (400, 300), (400, 290), 1)],
+        }
+        for name, session in sessions.items():
+            with self.subTest(session=name):
+                steps = []
+                app = Veltrano()
+                try:
+                    for action in session:
+                        if action[0] == "key":
+                            app.keys(action[1])
+                            steps.append({"key": action[1]})
+                        else:
+                            _, button, start, end, count = action
+                            app.drag(button, start, end, steps=count)
+                            steps.append({"drag": BUTTON[button], "from": start, "to": end, "steps": count})
+                    desktop = app.settle()
+                finally:
+                    app.stop()
+                out = self.drive(steps + [{"shot": name}])
+                page = load_png(os.path.join(out, name + ".png"))
+                self.assertEqual((page.width, page.height), (800, 600))
+                self.assertGreaterEqual(matched_share(page, desktop), 0.9, "page pixels found on the desktop")
+                self.assertGreaterEqual(matched_share(desktop, page), 0.9, "desktop pixels found in the page")
+                # The projection's lines are three pixels wide in both.
+                self.assertAlmostEqual(page.count(BLUE) / desktop.count(BLUE), 1, delta=0.2)
+
+    def test_state_after_known_input_has_the_exact_numbers(self):
+        out = self.drive([
+            {"shot": "start"},
+            {"drag": "middle", "from": [300, 300], "to": [307, 295], "steps": 1},  # 7 right, 5 up
+            {"shot": "moved"},
+            {"drag": "right", "from": [400, 300], "to": [400, 225], "steps": 1},   # 75 up: distance 5, refused
+            {"shot": "refused"},
+            {"drag": "right", "from": [400, 300], "to": [400, 290], "steps": 1},   # 10 up: accepted
+            {"shot": "zoomed"},
+            {"apiKey": "3"}, {"apiKey": "z"}, {"apiKey": "c"}, {"apiKey": "i"},
+            {"shot": "keys"},
+        ])
+        start, moved, refused, zoomed, keys = (self.state(out, n) for n in ("start", "moved", "refused", "zoomed", "keys"))
+        self.assertEqual(start["direction"], [0, 0, 2])
+        self.assertEqual(start["solid"], 2)
+        self.assertEqual(moved["direction"], [f32(0 - 7 / 100), f32(0 - 5 / 100), 2])
+        self.assertEqual(moved["matrix"][0][2], f32(moved["direction"][0] / 2))
+        self.assertEqual(moved["matrix"][1][2], f32(moved["direction"][1] / 2))
+        self.assertEqual(moved["matrix"][2], [0, 0, 0, 0])
+        self.assertIn("-0.07", moved["panel"])
+        self.assertEqual(refused["distance"], start["distance"])
+        self.assertAlmostEqual(zoomed["distance"], 18, delta=1e-5)
+        self.assertEqual((keys["solid"], keys["marker"], keys["axes"], keys["rays"], keys["grid"]), (3, 1, 0, 1, 0))
+
+    def test_the_drag_mode_choice_decides_what_a_primary_drag_does(self):
+        out = self.drive([
+            {"mode": "direction"},
+            {"drag": "left", "from": [300, 300], "to": [400, 300], "steps": 1},
+            {"shot": "direction"},
+            {"mode": "zoom"},
+            {"drag": "left", "from": [400, 300], "to": [400, 290], "steps": 1},
+            {"shot": "zoom"},
+            {"mode": "orbit"},
+            {"drag": "left", "from": [400, 300], "to": [300, 300], "steps": 1},
+            {"drag": "middle", "from": [400, 300], "to": [390, 300], "steps": 1},  # the middle button as before: 10 left
+            {"shot": "orbit"},
+        ])
+        direction, zoom, orbit = (self.state(out, n) for n in ("direction", "zoom", "orbit"))
+        self.assertEqual(direction["direction"], [-1, 0, 2])
+        self.assertAlmostEqual(zoom["distance"], 18, delta=1e-5)
+        self.assertEqual(orbit["direction"], [f32(-1 + 10 / 100), 0, 2])
+        self.assertAlmostEqual(orbit["distance"], 18, delta=1e-5)  # orbiting keeps the distance
+
+    def test_a_narrow_page_scales_the_picture_and_drags_by_picture_pixels(self):
+        out = self.drive([
+            {"viewport": [420, 800]},
+            {"drag": "middle", "from": [300, 300], "to": [400, 300], "steps": 1},
+            {"shot": "narrow"},
+        ])
+        narrow = self.state(out, "narrow")
+        box = narrow["canvas"]
+        self.assertLess(box["width"], 420)
+        self.assertAlmostEqual(box["height"] / box["width"], 0.75, delta=0.01)
+        self.assertAlmostEqual(narrow["direction"][0], -1, delta=0.021)  # 100 picture pixels, give or take two
+
+    def test_keys_in_the_picture_never_scroll_the_page(self):
+        out = self.drive([
+            {"viewport": [1300, 300]},
+            {"shot": "before"},
+            {"key": "Space"}, {"key": "ArrowDown"}, {"key": "PageDown"}, {"key": "End"},
+            {"wait": 500},
+            {"shot": "after"},
+        ])
+        self.assertEqual(self.state(out, "after")["scrollY"], self.state(out, "before")["scrollY"])
+
+
+if __name__ == "__main__":
+    unittest.main()
