@@ -19,7 +19,9 @@ for name in ("kernel", "frame", "program", "floor", "preload"):
     parser.add_argument("--" + name, required=True)
 parser.add_argument("--frames", type=int, default=400)
 parser.add_argument("--starts", type=int, default=15)
-parser.add_argument("--only", choices=["lag"], help="run only this figure")
+parser.add_argument("--web-page", help="the built page's folder")
+parser.add_argument("--web-floor", help="the built floor page's folder")
+parser.add_argument("--only", choices=["lag", "web"], help="run only these figures")
 args = parser.parse_args()
 
 rows = []  # (figure, value, floor, unit)
@@ -75,6 +77,38 @@ def lag_rows():
                          lag(rate, wait_hz), 1000 / 60, "ms"))
 
 
+def web_rows():
+    """The page against its floor page in headless Chromium, and its size."""
+    if not (args.web_page and os.path.exists(os.path.join(args.web_page, "veltrano.wasm"))):
+        print("no page built: the page's figures are left out (make test or make web builds it)")
+        return
+    import functools
+    import gzip
+    import http.server
+    import threading
+    servers = []
+    def serve(folder):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+        handler.log_message = lambda *a: None
+        httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=httpd.serve_forever, daemon=True).start()
+        servers.append(httpd)
+        return "http://127.0.0.1:%d/" % httpd.server_address[1]
+    try:
+        here = os.path.dirname(os.path.abspath(__file__))
+        out = subprocess.run(["node", os.path.join(here, "web_bench.js"), serve(args.web_page), serve(args.web_floor)],
+                             capture_output=True, text=True, check=True, timeout=900).stdout
+    finally:
+        for httpd in servers:
+            httpd.shutdown()
+    web = json.loads(out.strip().splitlines()[-1])
+    rows.append(("page load to first frame, median", web["pageLoad"], web["floorLoad"], "ms"))
+    rows.append(("page frame, everything shown, median", web["pageFrame"] * 1e3, web["floorFrame"] * 1e3, "us"))
+    size = sum(len(gzip.compress(open(os.path.join(args.web_page, name), "rb").read(), 9))
+               for name in ("veltrano.js", "veltrano.wasm"))
+    rows.append((".js and .wasm gzipped (goal: under 100 KB)", size / 1024, 100, "KB"))
+
+
 def start_once(program, env):
     """Microseconds from process start to the first swap, and peak resident kilobytes."""
     with tempfile.NamedTemporaryFile() as mark:
@@ -100,8 +134,8 @@ def start_once(program, env):
         return (int(text) - started) / 1e3, peak
 
 
-if args.only == "lag":
-    lag_rows()
+if args.only:
+    lag_rows() if args.only == "lag" else web_rows()
     for figure, value, floor, unit in rows:
         print("%-48s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
     sys.exit(0)
@@ -130,6 +164,7 @@ peak_v = statistics.median(s[1] for s in starts["veltrano"])
 peak_f = statistics.median(s[1] for s in starts["floor"])
 rows.append(("peak resident memory, median", peak_v / 1024, peak_f / 1024, "MiB"))
 lag_rows()
+web_rows()
 for name in ("BM_product", "BM_transformCube", "BM_transformIcosahedron", "BM_transformTripod", "BM_rotateSolid"):
     rows.append((name[3:], times[name], None, "us"))
 
@@ -140,4 +175,5 @@ for figure, value, floor, unit in rows:
     else:
         print("%-48s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
 print("floors: the blank real frame (everything off) for frame figures; bench/floor.cpp for start-up and memory;")
-print("one refresh period (1/60 s) for the drag lag, whose goal is at most two")
+print("one refresh period (1/60 s) for the drag lag, whose goal is at most two;")
+print("bench/web_floor.cpp for the page, whose load goal is within 1.2 times of it")

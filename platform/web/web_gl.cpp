@@ -1,16 +1,25 @@
-// Built only for the page: the real emulation's calls are made here, by
-// their own names, so this file includes the headers without the macros.
+// Built only for the page. The emulation's own calls are made here by their
+// real names, so this file includes the GL headers without web_gl.h's macros.
 #include <emscripten.h>
 
 #include <GL/glut.h>
 
 #include "platform/web/shapes.h"
 
-// The macros of web_gl.h are not wanted here; only the declarations.
+// The declarations of web_gl.h, without its macros.
 void webVertex3d(GLdouble x, GLdouble y, GLdouble z);
 void webLineWidth(GLfloat width);
 void webBegin(GLenum mode);
 void webEnd();
+void webColor3f(GLfloat r, GLfloat g, GLfloat b);
+void webMatrixMode(GLenum mode);
+void webLoadIdentity();
+void webPushMatrix();
+void webPopMatrix();
+void webTranslated(GLdouble x, GLdouble y, GLdouble z);
+void webRotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z);
+void webScaled(GLdouble x, GLdouble y, GLdouble z);
+void webFlush();
 void webLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
                GLdouble ux, GLdouble uy, GLdouble uz);
 void webPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar);
@@ -20,21 +29,51 @@ void webMotionFunc(void (*callback)(int x, int y));
 
 namespace {
 
-// The wide batch being kept: mode, and vertices up to a capacity far above
-// the program's widest batch (a face of four corners).
-constexpr int kWideCapacity = 1024;
+// The wide lines kept so far, as pairs of ends, up to a capacity far above
+// what the program draws wide in one go (30 edges); and the batch being
+// given now, with its mode and where it starts.
+constexpr int kWideCapacity = 4096;
+constexpr int kLongestBatch = 64;
 GLfloat lineWidth = 1;
-bool    keepingWide;
+bool    inWideBatch;
 GLenum  wideMode;
+int     batchStart;
 GLfloat wide[kWideCapacity][3];
 int     wideCount;
 
 bool isLines(GLenum mode) { return mode == GL_LINES || mode == GL_LINE_LOOP || mode == GL_LINE_STRIP; }
 
-// Draws the kept batch five times: in place and shifted by one pixel left,
-// right, up and down, by moving the projection in screen space. The
-// shifts across a line make it three pixels wide, as GL's wide lines are.
-void drawWideBatch() {
+void keep(const GLfloat* v) {
+    if (wideCount == kWideCapacity) return;
+    for (int k = 0; k < 3; ++k) wide[wideCount][k] = v[k];
+    ++wideCount;
+}
+
+// Turns the batch just ended into pairs of ends: a strip or a loop into its
+// segments, in order.
+void closeWideBatch() {
+    if (wideMode == GL_LINES) return;
+    const int n = wideCount - batchStart;
+    if (n < 2 || n > kLongestBatch) {
+        wideCount = batchStart;  // none the program draws: dropped rather than misdrawn
+        return;
+    }
+    GLfloat points[kLongestBatch][3];
+    for (int k = 0; k < n; ++k)
+        for (int c = 0; c < 3; ++c) points[k][c] = wide[batchStart + k][c];
+    wideCount = batchStart;
+    const int segments = wideMode == GL_LINE_LOOP ? n : n - 1;
+    for (int k = 0; k < segments; ++k) {
+        keep(points[k]);
+        keep(points[(k + 1) % n]);
+    }
+}
+
+// Draws the kept lines five times: in place and shifted by one pixel left,
+// right, up and down, by moving the projection in screen space. The shifts
+// across a line make it three pixels wide, as GL's wide lines are.
+void drawWideLines() {
+    if (wideCount == 0) return;
     GLint viewport[4], matrixMode;
     GLfloat projection[16];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -46,12 +85,13 @@ void drawWideBatch() {
         glLoadIdentity();
         glTranslated(2.0 * s[0] / viewport[2], 2.0 * s[1] / viewport[3], 0);
         glMultMatrixf(projection);
-        glBegin(wideMode);
+        glBegin(GL_LINES);
             for (int k = 0; k < wideCount; ++k) glVertex3f(wide[k][0], wide[k][1], wide[k][2]);
         glEnd();
     }
     glLoadMatrixf(projection);
     glMatrixMode(static_cast<GLenum>(matrixMode));
+    wideCount = 0;
 }
 
 GLenum glMode(shapes::Primitive p) {
@@ -66,9 +106,9 @@ GLenum glMode(shapes::Primitive p) {
 
 // Hands the shapes' primitives to the emulation.
 struct GlSink {
-    void begin(shapes::Primitive p)               { glBegin(glMode(p)); }
-    void vertex(double x, double y, double z)     { glVertex3f(float(x), float(y), float(z)); }
-    void end()                                    { glEnd(); }
+    void begin(shapes::Primitive p)           { glBegin(glMode(p)); }
+    void vertex(double x, double y, double z) { glVertex3f(float(x), float(y), float(z)); }
+    void end()                                { glEnd(); }
 };
 
 void (*motionCallback)(int, int);
@@ -82,55 +122,69 @@ void motionNow(int, int) {
 }  // namespace
 
 void webVertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    if (!keepingWide) {
-        glVertex3f(float(x), float(y), float(z));
-        return;
-    }
-    if (wideCount == kWideCapacity) return;
-    wide[wideCount][0] = float(x);
-    wide[wideCount][1] = float(y);
-    wide[wideCount][2] = float(z);
-    ++wideCount;
+    const GLfloat v[3] = {float(x), float(y), float(z)};
+    if (inWideBatch)
+        keep(v);
+    else
+        glVertex3f(v[0], v[1], v[2]);
 }
 
-void webLineWidth(GLfloat width) { lineWidth = width; }
+void webLineWidth(GLfloat width) {
+    if (width != lineWidth) drawWideLines();
+    lineWidth = width;
+}
 
 void webBegin(GLenum mode) {
-    keepingWide = lineWidth > 1 && isLines(mode);
-    if (!keepingWide) {
+    inWideBatch = lineWidth > 1 && isLines(mode);
+    if (!inWideBatch) {
+        drawWideLines();
         glBegin(mode);
         return;
     }
     wideMode = mode;
-    wideCount = 0;
+    batchStart = wideCount;
 }
 
 void webEnd() {
-    if (!keepingWide) {
+    if (!inWideBatch) {
         glEnd();
         return;
     }
-    keepingWide = false;
-    drawWideBatch();
+    inWideBatch = false;
+    closeWideBatch();
 }
+
+void webColor3f(GLfloat r, GLfloat g, GLfloat b)                   { drawWideLines(); glColor3f(r, g, b); }
+void webMatrixMode(GLenum mode)                                     { drawWideLines(); glMatrixMode(mode); }
+void webLoadIdentity()                                              { drawWideLines(); glLoadIdentity(); }
+void webPushMatrix()                                                { drawWideLines(); glPushMatrix(); }
+void webPopMatrix()                                                 { drawWideLines(); glPopMatrix(); }
+void webTranslated(GLdouble x, GLdouble y, GLdouble z)              { drawWideLines(); glTranslated(x, y, z); }
+void webRotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) { drawWideLines(); glRotated(angle, x, y, z); }
+void webScaled(GLdouble x, GLdouble y, GLdouble z)                  { drawWideLines(); glScaled(x, y, z); }
+void webFlush()                                                     { drawWideLines(); glFlush(); }
 
 void webLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
                GLdouble ux, GLdouble uy, GLdouble uz) {
+    drawWideLines();
     const shapes::ColumnMatrix view = shapes::lookAt(ex, ey, ez, cx, cy, cz, ux, uy, uz);
     glMultMatrixd(view.m);
 }
 
 void webPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
+    drawWideLines();
     const shapes::ColumnMatrix frustum = shapes::perspective(fovy, aspect, zNear, zFar);
     glMultMatrixd(frustum.m);
 }
 
 void webWireSphere(GLdouble radius, GLint slices, GLint stacks) {
+    drawWideLines();
     GlSink sink;
     shapes::wireSphere(radius, slices, stacks, sink);
 }
 
 void webSolidCone(GLdouble base, GLdouble height, GLint slices, GLint stacks) {
+    drawWideLines();
     GlSink sink;
     shapes::solidCone(base, height, slices, stacks, sink);
 }

@@ -8,11 +8,22 @@
 // The emulation has no glVertex3d; ours passes the coordinates on as float,
 // which is exact for the program's float coordinates widened to double.
 void webVertex3d(GLdouble x, GLdouble y, GLdouble z);
-// WebGL draws lines 1 pixel wide only: a batch of lines drawn while the
-// width is above 1 is kept and drawn again shifted by a pixel each way.
+// WebGL draws lines 1 pixel wide only: the lines drawn while the width is
+// above 1 are kept, and drawn together five times, shifted by a pixel each
+// way, before anything that could change how they look: a new width or
+// colour, a matrix operation, or the end of the frame.
 void webLineWidth(GLfloat width);
 void webBegin(GLenum mode);
 void webEnd();
+void webColor3f(GLfloat r, GLfloat g, GLfloat b);
+void webMatrixMode(GLenum mode);
+void webLoadIdentity();
+void webPushMatrix();
+void webPopMatrix();
+void webTranslated(GLdouble x, GLdouble y, GLdouble z);
+void webRotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z);
+void webScaled(GLdouble x, GLdouble y, GLdouble z);
+void webFlush();
 // The emulation's gluLookAt gets its arguments wrong and its gluPerspective
 // replaces the matrix instead of multiplying it: ours multiply, as GLU does.
 void webLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
@@ -29,6 +40,15 @@ void webMotionFunc(void (*callback)(int x, int y));
 #define glLineWidth    webLineWidth
 #define glBegin        webBegin
 #define glEnd          webEnd
+#define glColor3f      webColor3f
+#define glMatrixMode   webMatrixMode
+#define glLoadIdentity webLoadIdentity
+#define glPushMatrix   webPushMatrix
+#define glPopMatrix    webPopMatrix
+#define glTranslated   webTranslated
+#define glRotated      webRotated
+#define glScaled       webScaled
+#define glFlush        webFlush
 #define gluLookAt      webLookAt
 #define gluPerspective webPerspective
 #define glutWireSphere webWireSphere

@@ -20,25 +20,12 @@
 
 const fs = require("fs");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
-
-function chromium() {
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const file = path.join(dir, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  throw new Error("no chromium on PATH");
-}
+const { launch } = require("./browser");
 
 async function main() {
   const [url, stepsFile, out] = process.argv.slice(2);
   const steps = JSON.parse(fs.readFileSync(stepsFile, "utf8"));
-  const args = ["--enable-unsafe-swiftshader", "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--no-first-run", "--disable-quic"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || chromium(), headless: true, args });
+  const browser = await launch();
   const messages = [];
   try {
     const page = await browser.newPage();

@@ -1,0 +1,84 @@
+// Times the page and the floor page in headless Chromium, interleaved in
+// one run: from navigation to the end of the first frame that draws, and
+// the time of a frame (the animation-frame callback that draws it) with
+// everything shown, asked for by a key. Prints JSON with medians in ms.
+//
+//   node web_bench.js PAGE_URL FLOOR_URL [LOADS] [FRAMES]
+"use strict";
+
+const path = require("path");
+const { launch } = require(path.join(__dirname, "../tests/web/browser"));
+
+// Runs in the page before its scripts: notes when the first animation-frame
+// callback that draws ends, and how long each drawing callback takes.
+function instrument() {
+  window.benchFrames = [];
+  let drew = false;
+  for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype])
+    for (const name of ["drawArrays", "drawElements"]) {
+      const real = proto[name];
+      proto[name] = function () { drew = true; return real.apply(this, arguments); };
+    }
+  const realRaf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => realRaf((t) => {
+    drew = false;
+    const start = performance.now();
+    callback(t);
+    const end = performance.now();
+    if (!drew) return;
+    if (window.benchFirstFrame === undefined) window.benchFirstFrame = end;
+    window.benchFrames.push(end - start);
+  });
+}
+
+const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+async function load(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(instrument);
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.benchFirstFrame !== undefined, { timeout: 30000 });
+  const first = await page.evaluate(() => window.benchFirstFrame);
+  return { page, first };
+}
+
+// The median frame over count frames, each asked for by a key with no action.
+async function frames(page, count, prepare) {
+  await page.evaluate(prepare);
+  await page.evaluate(() => { window.benchFrames = []; });
+  for (let k = 0; k < count; ++k) {
+    await page.keyboard.press("b");
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+  }
+  return median(await page.evaluate(() => window.benchFrames));
+}
+
+async function main() {
+  const [pageUrl, floorUrl, loads = "9", frameCount = "200"] = process.argv.slice(2);
+  const browser = await launch();
+  const result = { pageLoad: [], floorLoad: [] };
+  try {
+    for (let k = 0; k < Number(loads); ++k) {  // interleaved, so both see the same machine
+      for (const [url, key] of [[floorUrl, "floorLoad"], [pageUrl, "pageLoad"]]) {
+        const { page, first } = await load(browser, url);
+        result[key].push(first);
+        await page.close();
+      }
+    }
+    // One page at a time: a page in the background gets no animation frames.
+    const everything = () => { for (const k of "xzi") window.veltrano.key(k); };
+    for (const [url, key, prepare] of [[pageUrl, "pageFrame", everything], [floorUrl, "floorFrame", () => {}]]) {
+      const { page } = await load(browser, url);
+      await page.bringToFront();
+      result[key] = await frames(page, Number(frameCount), prepare);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+  result.pageLoad = median(result.pageLoad);
+  result.floorLoad = median(result.floorLoad);
+  console.log(JSON.stringify(result));
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
