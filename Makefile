@@ -2,7 +2,7 @@
 #   make run      install what running needs, build the program, start it
 #   make test     install what testing needs, build everything, run every test
 #   make web      install what the page needs, build it, serve it on 127.0.0.1:8000
-#   make bench    the benchmarks, in their own build folder
+#   make bench    the benchmarks, in build folders of their own
 #   make package  the Debian package
 #   make clean    remove every build folder
 # Extra CMake options go in CMAKE_ARGS; they take effect whenever given.
@@ -70,11 +70,15 @@ $(GTEST_WASM)/GTestConfig.cmake:
 
 # The browser tests' driver, exactly as the lockfile has it.
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
+	scripts/install-deps web
 	cd tests/web && npm ci --no-audit --no-fund
 
-bench:
+# The benchmarks, the page's among them, in folders of their own.
+bench: tests/web/node_modules/.package-lock.json
 	scripts/install-deps all
-	@$(call configure,$(BENCH_BUILD),-DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=ON)
+	@$(call configure,$(BENCH_BUILD)-web,-DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=ON,emcmake)
+	cmake --build $(BENCH_BUILD)-web -j $(JOBS) --target veltrano web_floor
+	@$(call configure,$(BENCH_BUILD),-DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=ON -DVELTRANO_WEB_BUILD=$(abspath $(BENCH_BUILD))-web)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --build $(BENCH_BUILD) --target bench
 
@@ -82,4 +86,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(BENCH_BUILD)-web $(WEB_BUILD)
