@@ -2,25 +2,9 @@
 // GL canvas and display mode, and in each frame a clear, one line of width
 // 1 and one of width 3, drawn through the same platform layer as the page's
 // wide lines. A key asks for another frame, as in the page.
-#include "platform/gl.h"
+#include "bench/floor_frame.h"
 
 namespace {
-
-void frame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(1, 1, 1);
-    glLineWidth(1);
-    glBegin(GL_LINES);
-        glVertex3d(-0.5, 0, 0); glVertex3d(0.5, 0, 0);
-    glEnd();
-    glLineWidth(3);
-    glBegin(GL_LINES);
-        glVertex3d(0, -0.5, 0); glVertex3d(0, 0.5, 0);
-    glEnd();
-    glLineWidth(1);
-    glFlush();
-    glutSwapBuffers();
-}
 
 void key(unsigned char, int, int) { glutPostRedisplay(); }
 
@@ -31,7 +15,7 @@ int main(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("Veltrano floor");
-    glutDisplayFunc(frame);
+    glutDisplayFunc(drawFloorFrame);
     glutKeyboardFunc(key);
     glClearColor(0, 0, 0, 0);
     glEnable(GL_DEPTH_TEST);

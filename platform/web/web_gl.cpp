@@ -1,31 +1,9 @@
 // Built only for the page. The emulation's own calls are made here by their
-// real names, so this file includes the GL headers without web_gl.h's macros.
+// real names, so this file includes the forms without web_gl.h's macros.
 #include <emscripten.h>
 
-#include <GL/glut.h>
-
 #include "platform/web/shapes.h"
-
-// The declarations of web_gl.h, without its macros.
-void webVertex3d(GLdouble x, GLdouble y, GLdouble z);
-void webLineWidth(GLfloat width);
-void webBegin(GLenum mode);
-void webEnd();
-void webColor3f(GLfloat r, GLfloat g, GLfloat b);
-void webMatrixMode(GLenum mode);
-void webLoadIdentity();
-void webPushMatrix();
-void webPopMatrix();
-void webTranslated(GLdouble x, GLdouble y, GLdouble z);
-void webRotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z);
-void webScaled(GLdouble x, GLdouble y, GLdouble z);
-void webFlush();
-void webLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
-               GLdouble ux, GLdouble uy, GLdouble uz);
-void webPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar);
-void webWireSphere(GLdouble radius, GLint slices, GLint stacks);
-void webSolidCone(GLdouble base, GLdouble height, GLint slices, GLint stacks);
-void webMotionFunc(void (*callback)(int x, int y));
+#include "platform/web/web_gl_forms.h"
 
 namespace {
 
