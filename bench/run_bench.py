@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from harness import Veltrano, XServer  # tests/e2e, on PYTHONPATH
+from harness import StaticServer, Veltrano, XServer  # tests/e2e, on PYTHONPATH
 
 parser = argparse.ArgumentParser(description=__doc__)
 for name in ("kernel", "frame", "program", "floor", "preload"):
@@ -82,25 +82,15 @@ def web_rows():
     if not (args.web_page and os.path.exists(os.path.join(args.web_page, "veltrano.wasm"))):
         print("no page built: the page's figures are left out (make test or make web builds it)")
         return
-    import functools
     import gzip
-    import http.server
-    import threading
-    servers = []
-    def serve(folder):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-        handler.log_message = lambda *a: None
-        httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=httpd.serve_forever, daemon=True).start()
-        servers.append(httpd)
-        return "http://127.0.0.1:%d/" % httpd.server_address[1]
+    page, floor = StaticServer(args.web_page), StaticServer(args.web_floor)
     try:
         here = os.path.dirname(os.path.abspath(__file__))
-        out = subprocess.run(["node", os.path.join(here, "web_bench.js"), serve(args.web_page), serve(args.web_floor)],
+        out = subprocess.run(["node", os.path.join(here, "web_bench.js"), page.url, floor.url],
                              capture_output=True, text=True, check=True, timeout=900).stdout
     finally:
-        for httpd in servers:
-            httpd.shutdown()
+        page.stop()
+        floor.stop()
     web = json.loads(out.strip().splitlines()[-1])
     rows.append(("page load to first frame, median", web["pageLoad"], web["floorLoad"], "ms"))
     rows.append(("page frame, everything shown, median", web["pageFrame"] * 1e3, web["floorFrame"] * 1e3, "us"))

@@ -1,17 +1,14 @@
 """The page in headless Chromium: the same pictures as the desktop program
 after the same input, the state it shows, and input as people have it."""
 
-import functools
-import http.server
 import json
 import os
 import struct
 import subprocess
 import tempfile
-import threading
 import unittest
 
-from harness import BLUE, Image, Veltrano
+from harness import BLUE, Image, StaticServer, Veltrano
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PAGE = os.environ.get("VELTRANO_WEB_PAGE", os.path.join(HERE, "../../build-web/page"))
@@ -43,35 +40,13 @@ def matched_share(a, b, tolerance=40):
     return hits / total if total else 1.0
 
 
-class Server:
-    """The page's folder served on 127.0.0.1 below /course/veltrano/, so
-    that nothing in it may assume it sits at the root."""
-
-    def __init__(self):
-        self.root = tempfile.TemporaryDirectory()
-        os.makedirs(os.path.join(self.root.name, "course"))
-        os.symlink(os.path.abspath(PAGE), os.path.join(self.root.name, "course", "veltrano"))
-        handler = functools.partial(QuietHandler, directory=self.root.name)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-        self.url = "http://127.0.0.1:%d/course/veltrano/" % self.httpd.server_address[1]
-
-    def stop(self):
-        self.httpd.shutdown()
-        self.root.cleanup()
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if not os.path.exists(os.path.join(PAGE, "veltrano.wasm")):
             raise unittest.SkipTest("no page built at %s: run make test" % PAGE)
-        cls.server = Server()
+        # Below a path of its own, so that nothing in the page may assume it sits at the root.
+        cls.server = StaticServer(PAGE, "course/veltrano")
 
     @classmethod
     def tearDownClass(cls):

@@ -5,4 +5,5 @@ from .image import Image, close
 from .program import PROGRAM, ProgramTest, Veltrano
 from .scene import (AXIS_GREY, BLACK, BLUE, CUBE, GREEN, GRID_GREY, ICOSAHEDRON, RED, TITLE, WHITE, Z_AXIS,
                     View, project_onto_plane)
+from .static_server import StaticServer
 from .xserver import XServer

@@ -1,8 +1,10 @@
 """The built program running in its own X server, driven with real input
 (xdotool, through XTEST), and the base class of the real-window tests."""
 
+import contextlib
 import ctypes
 import ctypes.util
+import functools
 import os
 import subprocess
 import tempfile
@@ -16,6 +18,33 @@ from .xserver import XServer
 # The program under test: CTest names the built one.
 PROGRAM = os.environ.get("VELTRANO_BIN",
                          os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../build/veltrano"))
+
+
+@functools.lru_cache(maxsize=None)
+def xlib():
+    """libX11 and libXtst, with the calls the tests make typed."""
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    xtst = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xtst"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    return x11, xtst
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
 class Veltrano:
@@ -96,17 +125,9 @@ class Veltrano:
         XTEST event each, as fast as X takes them or paced at rate events per
         second. Returns CLOCK_MONOTONIC in nanoseconds once the X server has
         the last motion."""
-        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
-        xtst = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xtst"))
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XCloseDisplay.argtypes = x11.XFlush.argtypes = [ctypes.c_void_p]
-        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        x11, xtst = xlib()
         left, top, _, _ = self.geometry()
-        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
-        try:
+        with self.x_display() as display:
             x, y = points[0]
             xtst.XTestFakeMotionEvent(display, -1, left + x, top + y, 0)
             xtst.XTestFakeButtonEvent(display, button, 1, 0)
@@ -123,8 +144,6 @@ class Veltrano:
             xtst.XTestFakeButtonEvent(display, button, 0, 0)
             x11.XSync(display, 0)
             return last_motion
-        finally:
-            x11.XCloseDisplay(display)
 
     def keys(self, *names):
         for name in names:
@@ -133,32 +152,26 @@ class Veltrano:
 
     def close_window(self):
         """Asks the window to close, as a window manager does when its close button is pressed."""
-        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11, _ = xlib()
+        with self.x_display() as display:
+            event = XEvent()
+            event.xclient.type = 33  # ClientMessage
+            event.xclient.window = int(self.window)
+            event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+            event.xclient.format = 32
+            event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            x11.XSendEvent(display, int(self.window), 0, 0, ctypes.byref(event))
+            x11.XFlush(display)
 
-        class ClientMessage(ctypes.Structure):
-            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-        class Event(ctypes.Union):
-            _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
+    @contextlib.contextmanager
+    def x_display(self):
+        """A connection of our own to the program's X server."""
+        x11, _ = xlib()
         display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
-        event = Event()
-        event.xclient.type = 33  # ClientMessage
-        event.xclient.window = int(self.window)
-        event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-        event.xclient.format = 32
-        event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        x11.XSendEvent(display, int(self.window), 0, 0, ctypes.byref(event))
-        x11.XFlush(display)
-        x11.XCloseDisplay(display)
+        try:
+            yield display
+        finally:
+            x11.XCloseDisplay(display)
 
     def output(self):
         """What the program wrote to standard output and standard error."""
