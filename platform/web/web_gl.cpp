@@ -8,14 +8,15 @@
 namespace {
 
 // The wide lines kept so far, as pairs of ends, up to a capacity far above
-// what the program draws wide in one go (30 edges); and the batch being
-// given now, with its mode and where it starts.
+// what the program draws wide in one go (30 edges); and of the batch being
+// given now, its mode, where it starts, its first and its latest vertex.
 constexpr int kWideCapacity = 4096;
-constexpr int kLongestBatch = 64;
 GLfloat lineWidth = 1;
 bool    inWideBatch;
 GLenum  wideMode;
 int     batchStart;
+int     batchVertices;
+GLfloat first[3], latest[3];
 GLfloat wide[kWideCapacity][3];
 int     wideCount;
 
@@ -27,24 +28,29 @@ void keep(const GLfloat* v) {
     ++wideCount;
 }
 
-// Turns the batch just ended into pairs of ends: a strip or a loop into its
-// segments, in order.
-void closeWideBatch() {
-    if (wideMode == GL_LINES) return;
-    const int n = wideCount - batchStart;
-    if (n < 2 || n > kLongestBatch) {
-        wideCount = batchStart;  // none the program draws: dropped rather than misdrawn
-        return;
+// A vertex of the wide batch: GL_LINES vertices are kept as they come; a
+// strip or a loop keeps each segment from the latest vertex to this one.
+void keepWideVertex(const GLfloat* v) {
+    if (wideMode == GL_LINES) {
+        keep(v);
+    } else if (batchVertices == 0) {
+        for (int k = 0; k < 3; ++k) first[k] = v[k];
+    } else {
+        keep(latest);
+        keep(v);
     }
-    GLfloat points[kLongestBatch][3];
-    for (int k = 0; k < n; ++k)
-        for (int c = 0; c < 3; ++c) points[k][c] = wide[batchStart + k][c];
-    wideCount = batchStart;
-    const int segments = wideMode == GL_LINE_LOOP ? n : n - 1;
-    for (int k = 0; k < segments; ++k) {
-        keep(points[k]);
-        keep(points[(k + 1) % n]);
+    for (int k = 0; k < 3; ++k) latest[k] = v[k];
+    ++batchVertices;
+}
+
+// Ends the wide batch: a loop closes from its latest vertex back to its
+// first, and a lone last vertex of GL_LINES is dropped, as GL drops it.
+void endWideBatch() {
+    if (wideMode == GL_LINE_LOOP && batchVertices > 1) {
+        keep(latest);
+        keep(first);
     }
+    if (wideMode == GL_LINES && (wideCount - batchStart) % 2 == 1) --wideCount;
 }
 
 // Draws the kept lines five times: in place and shifted by one pixel left,
@@ -102,7 +108,7 @@ void motionNow(int, int) {
 void webVertex3d(GLdouble x, GLdouble y, GLdouble z) {
     const GLfloat v[3] = {float(x), float(y), float(z)};
     if (inWideBatch)
-        keep(v);
+        keepWideVertex(v);
     else
         glVertex3f(v[0], v[1], v[2]);
 }
@@ -121,6 +127,7 @@ void webBegin(GLenum mode) {
     }
     wideMode = mode;
     batchStart = wideCount;
+    batchVertices = 0;
 }
 
 void webEnd() {
@@ -129,7 +136,7 @@ void webEnd() {
         return;
     }
     inWideBatch = false;
-    closeWideBatch();
+    endWideBatch();
 }
 
 void webColor3f(GLfloat r, GLfloat g, GLfloat b)                   { drawWideLines(); glColor3f(r, g, b); }
