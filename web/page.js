@@ -26,6 +26,7 @@
 
   function key(k) {
     Module._veltranoKey(typeof k === "number" ? k : k.charCodeAt(0));
+    askToShowState();
   }
 
   function setDragMode(mode) {
@@ -35,23 +36,29 @@
   }
 
   const number = (x) => String(parseFloat(x.toPrecision(8)));
-  let shown = "";
   function showState() {
     const s = state();
-    const text = JSON.stringify(s);
-    if (text !== shown) {
-      shown = text;
-      document.getElementById("direction").textContent = "(" + s.direction.map(number).join(", ") + ")";
-      document.getElementById("solid").textContent = solids[s.solid] || String(s.solid);
-      document.getElementById("distance").textContent = number(s.distance);
-      const on = [["marker", "centre marker"], ["grid", "grid"], ["axes", "axes"], ["rays", "rays"], ["demo", "demonstration"]]
-        .filter(([name]) => s[name] === 1).map(([, label]) => label);
-      document.getElementById("shown").textContent = on.join(", ") || "nothing";
-      document.getElementById("matrix").innerHTML = s.matrix
-        .map((row) => "<tr>" + row.map((e) => "<td>" + number(e) + "</td>").join("") + "</tr>").join("");
-    }
-    requestAnimationFrame(showState);
+    document.getElementById("direction").textContent = "(" + s.direction.map(number).join(", ") + ")";
+    document.getElementById("solid").textContent = solids[s.solid] || String(s.solid);
+    document.getElementById("distance").textContent = number(s.distance);
+    const on = [["marker", "centre marker"], ["grid", "grid"], ["axes", "axes"], ["rays", "rays"], ["demo", "demonstration"]]
+      .filter(([name]) => s[name] === 1).map(([, label]) => label);
+    document.getElementById("shown").textContent = on.join(", ") || "nothing";
+    document.getElementById("matrix").innerHTML = s.matrix
+      .map((row) => "<tr>" + row.map((e) => "<td>" + number(e) + "</td>").join("") + "</tr>").join("");
   }
+
+  // The program's state changes only on input, so the panel is shown anew
+  // once after the input of an animation frame, after the frame it drew.
+  let showAsked = false;
+  function askToShowState() {
+    if (showAsked) return;
+    showAsked = true;
+    requestAnimationFrame(() => { showAsked = false; showState(); });
+  }
+  for (const type of ["keydown", "mousedown", "mouseup", "touchmove", "touchend"])
+    window.addEventListener(type, askToShowState);
+  window.addEventListener("mousemove", (e) => { if (e.buttons) askToShowState(); });
 
   // A drag keeps going when the pointer passes over the picture's edge: no
   // context menu, no middle-click autoscroll, no page scrolling by keys.
@@ -75,7 +82,7 @@
     postRun: [() => {
       setDragMode(document.getElementById("drag-mode").value);
       canvas.focus({ preventScroll: true });
-      requestAnimationFrame(showState);
+      showState();
       ready();
     }],
   };
