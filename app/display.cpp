@@ -1,8 +1,8 @@
 #include "app/display.h"
 
-#include "scene/scene.h"
 #include "demo/projection_display.h"
 #include "platform/gl.h"
+#include "scene/scene.h"
 
 void initScene() {
     setupDemo();

@@ -4,9 +4,9 @@
 
 #include "app/display.h"
 #include "app/input.h"
-#include "scene/scene.h"
 #include "app/version.h"
 #include "platform/gl.h"
+#include "scene/scene.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "app/display.h"
 #include "app/input.h"
-#include "scene/scene.h"
 #include "platform/gl.h"
+#include "scene/scene.h"
 #include "tests/support/gl_recorder.h"
 #include "tests/support/scene_invariants.h"
 
