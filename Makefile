@@ -1,14 +1,19 @@
 # A thin wrapper over CMake, so that nobody needs to know CMake to start:
-#   make run      install what running needs, build the program, start it
+#   make          install what the program needs and build it
+#   make run      the same, then start it
 #   make test     install what testing needs, build everything, run every test
-#   make web      install what the page needs, build it, serve it on 127.0.0.1:8000
+#   make web      install what the page needs, build it, serve it on 127.0.0.1:$(WEB_PORT)
 #   make bench    the benchmarks, in build folders of their own
 #   make package  the Debian package
 #   make clean    remove every build folder
-# Extra CMake options go in CMAKE_ARGS; they take effect whenever given.
-BUILD       ?= build
-BENCH_BUILD ?= build-bench
-WEB_BUILD   ?= build-web
+# Extra CMake options go in CMAKE_ARGS; they take effect whenever given, and
+# an option with spaces is quoted inside it: CMAKE_ARGS="'-DCMAKE_CXX_FLAGS=-O2 -g'".
+#
+# The build folders are the Makefile's own: neither the environment nor the
+# command line can point them (and make clean) anywhere else.
+override BUILD       := build
+override BENCH_BUILD := build-bench
+override WEB_BUILD   := build-web
 WEB_PORT    ?= 8000
 CMAKE_ARGS  ?=
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
@@ -19,58 +24,60 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 # on its remains.
 configure = $(3) cmake -S . -B $(1) $(2) $(CMAKE_ARGS) || \
 	{ echo "Configuring $(1) failed; fix the cause above and run make again, or 'make clean' to start afresh."; exit 1; }
+# The tests stay off in a first configure by a target that needs no
+# GoogleTest; a build folder that has them keeps them, unbuilt.
+tests_off_at_first = $(if $(wildcard $(1)/CMakeCache.txt),,-DVELTRANO_TESTS=OFF)
 
 # Emscripten's optimizer needs acorn, which Debian keeps with its Node
 # modules; a Node from elsewhere does not look there by itself.
 export NODE_PATH ?= /usr/share/nodejs
 GTEST_WASM = $(WEB_BUILD)/googletest-install/lib/cmake/GTest
 
-.PHONY: all build run test web web-page web-build bench package clean
+.PHONY: all program run test test-build web web-page web-test-build bench package clean
 
-all: build
+all: program
 
-build:
-	scripts/install-deps test
-	@$(call configure,$(BUILD),-DVELTRANO_TESTS=ON -DVELTRANO_WEB_PAGE=$(abspath $(WEB_BUILD))/page)
-	cmake --build $(BUILD) -j $(JOBS)
-
-# The tests stay off in a first configure by `run`, whose packages have no
-# GoogleTest; a build folder that has them keeps them, unbuilt.
-run:
+program:
 	scripts/install-deps run
-	@$(call configure,$(BUILD),$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DVELTRANO_TESTS=OFF))
+	@$(call configure,$(BUILD),$(call tests_off_at_first,$(BUILD)))
 	cmake --build $(BUILD) -j $(JOBS) --target veltrano
+
+run: program
 	$(BUILD)/veltrano
 
-test: build web-build tests/web/node_modules/.package-lock.json
+test-build:
+	scripts/install-deps test
+	@$(call configure,$(BUILD),-DVELTRANO_TESTS=ON -DVELTRANO_WEB_PAGE="$(CURDIR)/$(WEB_BUILD)/page")
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: test-build web-test-build tests/web/node_modules/.package-lock.json
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
 
-# The page alone, as `make web` serves it (tests stay off in a first configure).
+# The page alone, as `make web` serves it.
 web-page:
 	scripts/install-deps web
-	@$(call configure,$(WEB_BUILD),$(if $(wildcard $(WEB_BUILD)/CMakeCache.txt),,-DVELTRANO_TESTS=OFF),emcmake)
+	@$(call configure,$(WEB_BUILD),$(call tests_off_at_first,$(WEB_BUILD)),emcmake)
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target veltrano
 
 web: web-page
-	@echo "Serving the page at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops it)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/page
+	scripts/serve-page $(WEB_BUILD)/page "$(WEB_PORT)"
 
 # The page and the unit tests built to WebAssembly, against a GoogleTest
 # built from Debian's sources with the same compiler.
-web-build: $(GTEST_WASM)/GTestConfig.cmake
-	@$(call configure,$(WEB_BUILD),-DVELTRANO_TESTS=ON -DGTest_DIR=$(abspath $(GTEST_WASM)),emcmake)
+web-test-build: $(GTEST_WASM)/GTestConfig.cmake
+	@$(call configure,$(WEB_BUILD),-DVELTRANO_TESTS=ON -DGTest_DIR="$(CURDIR)/$(GTEST_WASM)",emcmake)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 $(GTEST_WASM)/GTestConfig.cmake:
-	scripts/install-deps web
+	scripts/install-deps test
 	emcmake cmake -S /usr/src/googletest -B $(WEB_BUILD)/googletest -DBUILD_GMOCK=OFF \
-		-DCMAKE_INSTALL_PREFIX=$(abspath $(WEB_BUILD))/googletest-install
+		-DCMAKE_INSTALL_PREFIX="$(CURDIR)/$(WEB_BUILD)/googletest-install"
 	cmake --build $(WEB_BUILD)/googletest -j $(JOBS) --target install
 
 # The browser tests' driver, exactly as the lockfile has it.
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
-	scripts/install-deps web
+	scripts/install-deps test
 	cd tests/web && npm ci --no-audit --no-fund
 
 # The benchmarks, the page's among them, in folders of their own.
@@ -78,12 +85,16 @@ bench: tests/web/node_modules/.package-lock.json
 	scripts/install-deps all
 	@$(call configure,$(BENCH_BUILD)-web,-DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=ON,emcmake)
 	cmake --build $(BENCH_BUILD)-web -j $(JOBS) --target veltrano web_floor
-	@$(call configure,$(BENCH_BUILD),-DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=ON -DVELTRANO_WEB_BUILD=$(abspath $(BENCH_BUILD))-web)
+	@$(call configure,$(BENCH_BUILD),-DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=ON -DVELTRANO_WEB_BUILD="$(CURDIR)/$(BENCH_BUILD)-web")
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --build $(BENCH_BUILD) --target bench
 
-package: build
+# The program, its man page and desktop files, and the package made of them.
+package:
+	scripts/install-deps package
+	@$(call configure,$(BUILD),$(call tests_off_at_first,$(BUILD)))
+	cmake --build $(BUILD) -j $(JOBS) --target veltrano veltrano_docs
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(BENCH_BUILD)-web $(WEB_BUILD)
+	rm -rf ./$(BUILD) ./$(BENCH_BUILD) ./$(BENCH_BUILD)-web ./$(WEB_BUILD)

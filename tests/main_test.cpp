@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "app/command_line.h"
 #include "app/display.h"
 #include "app/input.h"
 #include "app/version.h"
@@ -20,10 +23,10 @@ TEST(MainTest, OpensTheWindowRegistersFourCallbacksAndEntersTheLoop) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     EXPECT_EQ(recorder::described(), (std::vector<std::string>{
-        "glutInitWindowSize(800, 600)",
-        "glutInitWindowPosition(100, 150)",  // before glutInit, so that -geometry wins
         "glutInit(3)",
         "glutInitDisplayMode(18)",
+        "glutInitWindowSize(800, 600)",
+        "glutInitWindowPosition(100, 150)",
         "glutCreateWindow(\"Veltrano. Projection 3D to 2D\")",
         "glutDisplayFunc()",
         "glClearColor(0, 0, 0, 0)",
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Options, MainInfoOption, ::testing::Values(
     InfoOption{{"veltrano", "--version"}, "veltrano " VELTRANO_VERSION "\n"},
     InfoOption{{"veltrano", "-iconic", "--version", "--help"}, "veltrano " VELTRANO_VERSION "\n"},
     InfoOption{{"veltrano", "--help"}, "Usage: veltrano"},
+    InfoOption{{"veltrano", "-h"}, "Usage: veltrano"},
     InfoOption{{"veltrano", "-geometry", "400x300", "--help"}, "Usage: veltrano"}));
 
 TEST(MainTest, HelpListsTheControls) {
@@ -84,4 +88,35 @@ TEST(MainTest, HelpListsTheControls) {
     const std::string out = testing::internal::GetCapturedStdout();
     for (const char* words : {"middle drag", "1 / 2 / 3", "o / p", "Close the window to quit."})
         EXPECT_NE(out.find(words), std::string::npos) << words;
+}
+
+// -geometry is the program's own: GLUT never sees it, and the window gets
+// what it asks, the screen's size asked only for an offset from its far edge.
+TEST(MainTest, GeometryPlacesTheWindowAndIsTakenFromGlutsArguments) {
+    const struct {
+        const char* geometry;
+        const char* size;
+        const char* position;
+        bool        asksScreen;
+    } cases[] = {
+        {"+10+10", "glutInitWindowSize(800, 600)", "glutInitWindowPosition(10, 10)", false},
+        {"400x300", "glutInitWindowSize(400, 300)", "glutInitWindowPosition(100, 150)", false},
+        {"-0-0", "glutInitWindowSize(800, 600)", "glutInitWindowPosition(480, 424)", true},
+        {"0x0", "glutInitWindowSize(800, 600)", "glutInitWindowPosition(100, 150)", false},
+    };
+    for (const auto& c : cases) {
+        recorder::reset();
+        resetScene();
+        char name[] = "veltrano", option[] = "-geometry", iconic[] = "-iconic";
+        char* argv[] = {name, option, const_cast<char*>(c.geometry), iconic, nullptr};
+        veltranoMain(4, argv);
+        const std::vector<std::string> calls = recorder::described();
+        EXPECT_EQ(calls[0], "glutInit(2)") << c.geometry;  // the program's name and -iconic
+        auto has = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+        EXPECT_TRUE(has(c.size)) << c.geometry;
+        EXPECT_TRUE(has(c.position)) << c.geometry;
+        EXPECT_EQ(has("glutGet(" + std::to_string(GLUT_SCREEN_WIDTH) + ")"), c.asksScreen) << c.geometry;
+        EXPECT_STREQ(argv[1], "-iconic");
+        EXPECT_EQ(argv[2], nullptr);
+    }
 }

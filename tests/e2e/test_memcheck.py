@@ -12,6 +12,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
+@unittest.skipIf(os.environ.get("VELTRANO_SANITIZED"),
+                 "valgrind cannot run a program built with AddressSanitizer; the sanitizer checks it instead")
 class MemcheckTest(unittest.TestCase):
     def test_a_session_has_no_memory_error_in_our_code(self):
         report = os.path.join(tempfile.mkdtemp(), "memcheck.xml")

@@ -61,15 +61,32 @@ class WindowTest(ProgramTest):
 
 
 class GeometryOptionTest(unittest.TestCase):
-    def test_geometry_sets_size_and_position_and_the_picture_fills_the_window(self):
-        app = Veltrano(args=["-geometry", "400x300+0+0"])
+    def start(self, geometry):
+        app = Veltrano(args=["-geometry", geometry])
         self.addCleanup(app.stop)
+        return app
+
+    def test_geometry_sets_size_and_position_and_the_picture_fills_the_window(self):
+        app = self.start("400x300+0+0")
         self.assertEqual(app.geometry(), (0, 0, 400, 300))
         image = app.settle()
         half = View(width=400, height=300)
         for n in (3, 4, 9):
             self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[n - 1]), BLUE, half)
         self.assertTrue(image.near(half.pixel((1, 1, 6)), RED), "beam")
+
+    def test_every_form_of_geometry_opens_the_window_it_asks_for(self):
+        # On the test server's 1280 x 1024 screen; the default is 800 x 600 at (100, 150).
+        for geometry, expected in (("+10+10", (10, 10, 800, 600)), ("400x300", (100, 150, 400, 300)),
+                                   ("0x0", (100, 150, 800, 600)), ("-0-0", (480, 424, 800, 600)),
+                                   ("400x0", (100, 150, 800, 600)), ("abc", (100, 150, 800, 600))):
+            with self.subTest(geometry=geometry):
+                app = self.start(geometry)
+                self.assertEqual(app.geometry(), expected)
+                image = app.settle()
+                self.assertTrue(image.near(View(width=expected[2], height=expected[3]).pixel(ICOSAHEDRON[0]), WHITE))
+                self.assertEqual(app.output(), (b"", b""), "nothing printed, no X error")
+                app.stop()
 
     def assertDrawn(self, image, point, colour, view):
         self.assertTrue(image.near(view.pixel(point), colour), "%s expected near %s" % (colour, point))

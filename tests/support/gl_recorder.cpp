@@ -205,6 +205,10 @@ void glutIdleFunc(void (*)())                               { record("glutIdleFu
 void glutTimerFunc(unsigned int, void (*)(int), int)        { record("glutTimerFunc", {}); ++recorder::gCallbacks.others; }
 void glutSpecialFunc(void (*)(int, int, int))               { record("glutSpecialFunc", {}); ++recorder::gCallbacks.others; }
 void glutPassiveMotionFunc(void (*)(int, int))              { record("glutPassiveMotionFunc", {}); ++recorder::gCallbacks.others; }
+int  glutGet(GLenum what) {
+    record("glutGet", {double(what)});
+    return what == GLUT_SCREEN_WIDTH ? recorder::kScreenWidth : what == GLUT_SCREEN_HEIGHT ? recorder::kScreenHeight : 0;
+}
 void glutPostRedisplay()                                    { record("glutPostRedisplay", {}); recorder::gRedisplayPending = true; }
 void glutMainLoop()                                         { record("glutMainLoop", {}); }
 void glutSwapBuffers()                                      { record("glutSwapBuffers", {}); }

@@ -30,6 +30,8 @@ struct Callbacks {
 };
 
 constexpr std::size_t kCapacity = 1 << 14;
+// What glutGet reports of the screen.
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 
 // Forgets the recorded calls; GL state carries on as in a real context.
 void clear();

@@ -5,6 +5,7 @@ import contextlib
 import ctypes
 import ctypes.util
 import functools
+import glob
 import os
 import subprocess
 import tempfile
@@ -47,6 +48,17 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
+def sanitizer_wrapper():
+    """For a program built with AddressSanitizer: Mesa's driver and GLX
+    library loaded from the start, so that they are still loaded when
+    LeakSanitizer looks at the end, and its suppressions can name them."""
+    if not os.environ.get("VELTRANO_SANITIZED"):
+        return []
+    libraries = glob.glob("/usr/lib/*/libGLX_mesa.so.0") + glob.glob("/usr/lib/*/dri/swrast_dri.so")
+    options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    return ["env", "ASAN_OPTIONS=" + options, "LD_PRELOAD=" + " ".join(libraries)]
+
+
 class Veltrano:
     """One X server with one running program in it."""
 
@@ -57,7 +69,7 @@ class Veltrano:
         try:
             self.xvfb = XServer()
             self.env = self.xvfb.env
-            self.process = subprocess.Popen(list(wrapper) + [program, *args], env=self.env,
+            self.process = subprocess.Popen(sanitizer_wrapper() + list(wrapper) + [program, *args], env=self.env,
                                             stdout=self.out, stderr=self.err, stdin=subprocess.DEVNULL)
             self.window = self._find_window(window_timeout)
             self.move_pointer(400, 300)  # keys go to the window under the pointer
@@ -180,12 +192,15 @@ class Veltrano:
         return self.out.read(), self.err.read()
 
     def stop(self):
+        """Ends the program and its X server; once, however often it is called."""
         if self.process:
             if self.process.poll() is None:
                 self.process.kill()
             self.process.wait()
+            self.process = None
         if self.xvfb:
             self.xvfb.stop()
+            self.xvfb = None
         self.out.close()
         self.err.close()
 
