@@ -3,25 +3,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/controls.h"
 #include "app/version.h"
 
 namespace {
 
-const char kUsage[] =
-    "Usage: veltrano [--help] [--version] [-geometry WxH+X+Y] [GLUT options]\n"
-    "Shows how a solid is projected onto the plane z = 0.\n"
-    "\n"
-    "Controls\n"
-    "  left drag      orbit the camera around the point it looks at\n"
-    "  middle drag    move the projection direction, 0.01 per pixel\n"
-    "  right drag     zoom (up: nearer, down: farther)\n"
-    "  1 / 2 / 3      cube / icosahedron / tripod\n"
-    "  a q, s w, d e  pan along -x +x, -y +y, -z +z\n"
-    "  o / p          turn the solid backward / forward\n"
-    "  z x c          centre marker, grid, axes on or off\n"
-    "  i              projection rays on or off\n"
-    "  v              the whole demonstration on or off\n"
-    "Letters work in either case. Close the window to quit.\n";
+// The usage, then every control as the table has it.
+void printHelp() {
+    std::fputs("Usage: veltrano [--help] [--version] [-geometry WxH+X+Y] [GLUT options]\n"
+               "Shows how a solid is projected onto the plane z = 0.\n"
+               "\n"
+               "Controls\n", stdout);
+    for (const Control& c : kControls) std::printf("  %-12s %s\n", c.label, controlText(c).c_str());
+    std::fputs("Letters work in either case. Close the window to quit.\n", stdout);
+}
 
 // X keeps window sizes and positions in 16 bits; a larger number is no geometry.
 constexpr int kLargest = 32767;
@@ -50,7 +45,7 @@ bool readOffset(const char*& p, int& value, bool& negative) {
 bool answeredInfoOption(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
+            printHelp();
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/display.h"
+#include "app/window.h"
 #include "scene/scene.h"
 #include "platform/gl.h"
 
@@ -68,15 +69,9 @@ void run() {
 
 int main(int argc, char** argv) {
     if (argc > 1) frames = std::atoi(argv[1]);
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutInitWindowPosition(100, 150);
-    glutCreateWindow(windowTitle);
+    const WindowPlacement window = openWindow(&argc, argv);
     glutDisplayFunc(run);
-    glClearColor(0, 0, 0, 0);
-    glEnable(GL_DEPTH_TEST);
-    initScene();
-    glViewport(0, 0, 800, 600);
+    startScene();
+    glViewport(0, 0, window.width, window.height);
     glutMainLoop();
 }

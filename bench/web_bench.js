@@ -42,12 +42,20 @@ async function load(browser, url) {
   return { page, first };
 }
 
+// A letter that no row of the page's controls answers to.
+function idleKey(page) {
+  return page.evaluate(() => {
+    const taken = window.veltrano.controls().map((c) => c.keys).join("");
+    return [..."abcdefghijklmnopqrstuvwxyz"].find((k) => !taken.includes(k));
+  });
+}
+
 // The median frame over count frames, each asked for by a key with no action.
-async function frames(page, count, prepare) {
+async function frames(page, count, prepare, key) {
   await page.evaluate(prepare);
   await page.evaluate(() => { window.benchFrames = []; });
   for (let k = 0; k < count; ++k) {
-    await page.keyboard.press("b");
+    await page.keyboard.press(key);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
   }
   return median(await page.evaluate(() => window.benchFrames));
@@ -66,11 +74,17 @@ async function main() {
       }
     }
     // One page at a time: a page in the background gets no animation frames.
-    const everything = () => { for (const k of "xzi") window.veltrano.key(k); };
-    for (const [url, key, prepare] of [[pageUrl, "pageFrame", everything], [floorUrl, "floorFrame", () => {}]]) {
+    // Everything shown: each switch of the page's controls that is off, on.
+    const everything = () => {
+      for (const c of window.veltrano.controls())
+        if (c.group === "shown" && window.veltrano.state()[c.changes] === 0) window.veltrano.key(c.keys[0]);
+    };
+    let key;
+    for (const [url, name, prepare] of [[pageUrl, "pageFrame", everything], [floorUrl, "floorFrame", () => {}]]) {
       const { page } = await load(browser, url);
       await page.bringToFront();
-      result[key] = await frames(page, Number(frameCount), prepare);
+      if (!key) key = await idleKey(page);
+      result[name] = await frames(page, Number(frameCount), prepare, key);
       await page.close();
     }
   } finally {

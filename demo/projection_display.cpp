@@ -1,7 +1,5 @@
 #include "demo/projection_display.h"
 
-#include <iterator>
-
 #include "geometry/pi.h"
 #include "platform/gl.h"
 #include "scene/scene.h"
@@ -40,28 +38,15 @@ void drawRays(const Vec3 (&from)[N], const Vec3 (&to)[N]) {
     glEnd();
 }
 
-void turnCube(Matrix4 m)        { cube.transform(m); }
-void turnIcosahedron(Matrix4 m) { icosahedron.transform(m); }
-
-// What the demonstration does with each solid, by its number in selectedSolid.
-struct SolidDemo {
-    void (*draw)();          // the solid, its image and its rays
-    void (*turn)(Matrix4 m); // null for the tripod, which is rebuilt in every frame
-};
-
-constexpr SolidDemo kSolidDemos[] = {
-    {drawCubeDemo, turnCube},
-    {drawIcosahedronDemo, turnIcosahedron},
-    {drawTripodDemo, nullptr},
-};
-static_assert(std::size(kSolidDemos) == kSolidCount, "one demonstration per solid");
-
 // The selected solid's demonstration; null for a number that names no solid.
 const SolidDemo* selectedDemo() {
     return selectedSolid >= 1 && selectedSolid <= kSolidCount ? &kSolidDemos[selectedSolid - 1] : nullptr;
 }
 
 }  // namespace
+
+void turnCube(Matrix4 m)        { cube.transform(m); }
+void turnIcosahedron(Matrix4 m) { icosahedron.transform(m); }
 
 void setupDemo() {
     projectionDirection.set(0, 0, 2);

@@ -2,6 +2,8 @@
 // the projection rays and the beam that shows the projection direction.
 #pragma once
 
+#include "geometry/matrix4.h"
+
 // The projection direction (0, 0, 2), the projection matrix, the cube and the icosahedron.
 void setupDemo();
 // The direction symbol, then the demonstration of the selected solid.
@@ -16,3 +18,21 @@ void updateProjection();
 // Turns the selected solid about the world axes by 2s, 3s and 5s degrees
 // about x, then y, then z.
 void rotateSolid(float step);
+// The stored solids, each vertex moved by m.
+void turnCube(Matrix4 m);
+void turnIcosahedron(Matrix4 m);
+
+// What the demonstration does with each solid, by its number in selectedSolid.
+struct SolidDemo {
+    const char* name;         // as the help and the page name it
+    void      (*draw)();      // the solid, its image and its rays
+    void      (*turn)(Matrix4 m);  // null for the tripod, which is rebuilt in every frame
+};
+
+inline constexpr SolidDemo kSolidDemos[] = {
+    {"cube", drawCubeDemo, turnCube},
+    {"icosahedron", drawIcosahedronDemo, turnIcosahedron},
+    {"tripod", drawTripodDemo, nullptr},
+};
+// selectedSolid runs from 1 to this.
+inline constexpr int kSolidCount = sizeof kSolidDemos / sizeof kSolidDemos[0];

@@ -7,8 +7,6 @@
 #include "solids/icosahedron.h"
 #include "viewer/camera.h"  // also declares the orbit angles cameraYaw and cameraPitch
 
-constexpr int kSolidCount = 3;           // selectedSolid runs from 1 to this
-
 extern float       windowWidth;          // 800
 extern float       windowHeight;         // 600
 extern const char* windowTitle;
@@ -18,7 +16,7 @@ extern int lastMouseY;
 extern int dragButton;                   // GLUT button of the last press or release
 
 extern int showDemo;                     // solid, projection and direction symbol
-extern int selectedSolid;                // 1 cube, 2 icosahedron, 3 tripod
+extern int selectedSolid;                // a solid of the demonstration's table, from 1
 extern int showRays;                     // green lines from each vertex to its image
 
 extern Camera      camera;
@@ -28,11 +26,13 @@ extern Transform   rotation;             // rebuilt by every rotation key
 extern Cube        cube;
 extern Icosahedron icosahedron;
 
-// Every variable above with its value at load, written once and expanded
-// by the definitions, by resetScene and by the tests' dump of the state.
+// Every variable of the scene with its value at load, written once and
+// expanded by the definitions, by resetScene and by the tests' dump of the
+// state: the orbit angles, which the viewer defines, then the ones above.
 // The camera is constructed at load (which also sets the orbit angles); the
 // rest of the non-numbers start zero-filled until initScene fills them.
-#define VELTRANO_SCENE_VARIABLES(X)                                    \
+#define VELTRANO_SCENE_VARIABLES(X) VELTRANO_ORBIT_ANGLES(X) VELTRANO_SCENE_OWN_VARIABLES(X)
+#define VELTRANO_SCENE_OWN_VARIABLES(X)                                \
     X(float, windowWidth, 800.0f)                                      \
     X(float, windowHeight, 600.0f)                                     \
     X(const char*, windowTitle, "Veltrano. Projection 3D to 2D")       \

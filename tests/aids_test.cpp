@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/gl_recorder.h"
+#include "tests/support/golden.h"
 #include "viewer/camera.h"
 
 using Strings = std::vector<std::string>;
@@ -14,17 +15,7 @@ protected:
 
 TEST_F(AidsTest, AxesWithTheirConesAndTheLongBlueZ) {
     drawAxisArrows(1, 1, 1, 4);
-    EXPECT_EQ(recorder::described(), (Strings{
-        "glColor3f(0.5, 0.5, 0.5)",
-        "glBegin(GL_LINES)", "glVertex3d(0, 0, 0)", "glVertex3d(4, 0, 0)", "glEnd()",
-        "glPushMatrix()", "glTranslated(4, 0, 0)", "glRotated(90, 0, 1, 0)",
-        "glutSolidCone(0.1, 0.5, 12, 9)", "glPopMatrix()",
-        "glBegin(GL_LINES)", "glVertex3d(0, 0, 0)", "glVertex3d(0, 4, 0)", "glEnd()",
-        "glPushMatrix()", "glTranslated(0, 4, 0)", "glRotated(-90, 1, 0, 0)",
-        "glutSolidCone(0.1, 0.6, 12, 9)", "glPopMatrix()",
-        "glColor3f(0.30000001, 0.30000001, 0.89999998)",
-        "glBegin(GL_LINES)", "glVertex3d(0, 0, 0)", "glVertex3d(0, 0, 6)", "glEnd()",
-        "glPushMatrix()", "glTranslated(0, 0, 6)", "glutSolidCone(0.1, 0.5, 12, 9)", "glPopMatrix()"}));
+    EXPECT_EQ(recorder::described(), golden::kAxes);
 }
 
 TEST_F(AidsTest, AxesAreSelectedOneByOne) {

@@ -28,7 +28,7 @@ TEST_F(AllocationTest, NoFrameOrEventAllocates) {
     camera.showMarker = camera.showGrid = 1;
     showRays = 1;
     counting = true;
-    for (int solid = 1; solid <= 3; ++solid) {
+    for (int solid = 1; solid <= kSolidCount; ++solid) {
         selectedSolid = solid;
         recorder::clear();
         display();

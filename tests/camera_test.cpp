@@ -143,10 +143,11 @@ TEST(CameraExactness, DistanceSumsTheSquaresInDouble) {
 }
 
 TEST(CameraExactness, ZoomTakesEyeMinusCentreInDouble) {
+    // Each component differs from the one with eye - centre rounded to float.
     Camera c;
-    c.pan(1, 1, 1);
-    c.zoom(12);
-    EXPECT_EQ(c.eye.x, 8.90000057f);
-    EXPECT_EQ(c.eye.y, 12.5450792f);       // in float: 12.5450802
-    EXPECT_EQ(c.eye.z, 8.90000057f);
+    c.pan(-4, -4, -4);
+    c.zoom(37);
+    EXPECT_EQ(c.eye.x, 5.9000001f);        // in float: 5.90000057
+    EXPECT_EQ(c.eye.y, 8.50954533f);       // in float: 8.50954628
+    EXPECT_EQ(c.eye.z, 5.9000001f);        // in float: 5.90000057
 }

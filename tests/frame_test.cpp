@@ -6,6 +6,7 @@
 
 #include "app/input.h"
 
+#include "tests/support/golden.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -23,14 +24,7 @@ Strings repeat(const std::string& s, int n) { return Strings(n, s); }
 const Strings kViewStart = {
     "glMatrixMode(GL_MODELVIEW)", "glLoadIdentity()", "glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)",
     "gluLookAt(10, 14.142136, 10, 0, 0, 0, 0, 1, 0)"};
-const Strings kAxes = {
-    "glColor3f(0.5, 0.5, 0.5)",
-    "GL_LINES x2", "glPushMatrix()", "glTranslated(4, 0, 0)", "glRotated(90, 0, 1, 0)",
-    "glutSolidCone(0.1, 0.5, 12, 9)", "glPopMatrix()",
-    "GL_LINES x2", "glPushMatrix()", "glTranslated(0, 4, 0)", "glRotated(-90, 1, 0, 0)",
-    "glutSolidCone(0.1, 0.6, 12, 9)", "glPopMatrix()",
-    "glColor3f(0.30000001, 0.30000001, 0.89999998)",
-    "GL_LINES x2", "glPushMatrix()", "glTranslated(0, 0, 6)", "glutSolidCone(0.1, 0.5, 12, 9)", "glPopMatrix()"};
+const Strings kAxes = golden::outlineOf(golden::kAxes);
 const Strings kSymbol = {
     "glColor3f(1, 0.1, 0.1)", "glPushMatrix()", "glScaled(-1, -1, 1)", "glTranslated(-2, -2, 0)",
     "GL_LINES x18", "glPopMatrix()"};
@@ -74,12 +68,6 @@ Strings exactCalls() {
     return all;
 }
 
-int swaps() {
-    int n = 0;
-    for (std::size_t i = 0; i < recorder::size(); ++i) n += std::string(recorder::at(i).name) == "glutSwapBuffers";
-    return n;
-}
-
 // Input that changes nearly everything a frame shows, ending with a key.
 void burst() {
     onKeyboard('i', 0, 0);  // rays on, which would turn the marker green
@@ -101,12 +89,12 @@ TEST_F(FrameTest, ABurstOfInputDrawsOneFrameOfItsFinalState) {
     display();  // the last frame drawn before the burst leaves blue current
     recorder::clear();
     burst();
-    EXPECT_EQ(swaps(), 0) << "drawn before the loop ran";
+    EXPECT_EQ(framesDrawn(), 0) << "drawn before the loop ran";
     EXPECT_TRUE(recorder::redisplayPending());
     recorder::clear();
     ASSERT_TRUE(recorder::runPendingRedisplay());
     const Strings coalesced = exactCalls();
-    EXPECT_EQ(swaps(), 1);
+    EXPECT_EQ(framesDrawn(), 1);
     EXPECT_EQ(markerColour(), (std::vector<float>{0, 0, 1})) << "the colour the last drawn frame left";
     const Strings outline = recorder::outline();
     EXPECT_NE(std::find(outline.begin(), outline.end(), "GL_LINES x252"), outline.end())
@@ -202,7 +190,7 @@ TEST_F(FrameTest, MarkerWithTheDemonstrationHiddenTakesAnAidsColour) {
 
 TEST_F(FrameTest, LineWidthIsBackAtOneForTheNextFramesAids) {
     camera.showGrid = 1;
-    for (int solid = 1; solid <= 3; ++solid)
+    for (int solid = 1; solid <= kSolidCount; ++solid)
         for (int rays = 0; rays <= 1; ++rays) {
             selectedSolid = solid;
             showRays = rays;

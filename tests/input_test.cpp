@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controls.h"
 #include "tests/support/checks.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
 
 constexpr int LEFT = 0, MIDDLE = 1, RIGHT = 2, DOWN = 0, UP = 1;
-
-// Frames drawn since the log was last cleared.
-int framesDrawn() {
-    int n = 0;
-    for (std::size_t i = 0; i < recorder::size(); ++i)
-        n += std::string(recorder::at(i).name) == "glutSwapBuffers";
-    return n;
-}
 
 // An event as the loop handles it when no more input waits: the handler,
 // then the redraw it asked for.
@@ -180,23 +173,44 @@ INSTANTIATE_TEST_SUITE_P(Keys, InputPan, ::testing::Values(
     PanKey{'w', 0, 0.2f, 0}, PanKey{'d', 0, 0, -0.2f}, PanKey{'e', 0, 0, 0.2f}),
     [](const auto& info) { return std::string(1, info.param.key); });
 
-TEST_F(InputTest, DigitsSelectTheSolid) {
-    keys("1");
-    EXPECT_EQ(selectedSolid, 1);
-    keys("3");
-    EXPECT_EQ(selectedSolid, 3);
-    keys("2");
-    EXPECT_EQ(selectedSolid, 2);
-    keys("!@#");  // shifted digits are other bytes
-    EXPECT_EQ(selectedSolid, 2);
+TEST_F(InputTest, EachSolidKeySelectsItsSolid) {
+    for (const Control& c : kControls) {
+        if (c.group != ControlGroup::Solid) continue;
+        key(static_cast<unsigned char>(c.keys[0]));
+        EXPECT_EQ(selectedSolid, c.solid) << c.label;
+    }
 }
 
-TEST_F(InputTest, KeysWithoutAnActionOnlyRedraw) {
+// Every byte of a row does what its row does, whichever case of a letter.
+TEST_F(InputTest, EveryByteOfTheTableDoesItsRowsAction) {
+    for (const Control& c : kControls)
+        for (const char* k = c.keys; *k; ++k) {
+            SetUp();
+            runKey(c);
+            const std::string expected = sceneState();
+            SetUp();
+            key(static_cast<unsigned char>(*k));
+            EXPECT_EQ(sceneState(), expected) << "byte " << int(*k) << " of " << c.label;
+            EXPECT_EQ(framesDrawn(), 1);
+        }
+}
+
+// The bytes outside the table (shifted digits, Escape, 0, 255 and the rest)
+// only redraw.
+TEST_F(InputTest, EveryByteOutsideTheTableOnlyRedraws) {
     const std::string before = sceneState();
-    const unsigned char idle[] = {'0', '4', '5', '6', '7', '8', '9', ' ', 27, 0, 127, 255, 'b', 'Y', '\r', 'r'};
-    for (unsigned char k : idle) key(k, 400, 300);
-    EXPECT_EQ(sceneState(), before);
-    EXPECT_EQ(framesDrawn(), static_cast<int>(sizeof idle));
+    int outside = 0;
+    for (int k = 0; k < 256; ++k) {
+        if (controlForKey(static_cast<unsigned char>(k))) continue;
+        ++outside;
+        recorder::clear();
+        key(static_cast<unsigned char>(k), 400, 300);
+        EXPECT_EQ(sceneState(), before) << "byte " << k;
+        EXPECT_EQ(framesDrawn(), 1) << "byte " << k;
+    }
+    EXPECT_GT(outside, 200);
+    for (int k : {int('!'), int('#'), int('0'), int('4'), int(' '), 27, 0, 255})
+        EXPECT_EQ(controlForKey(static_cast<unsigned char>(k)), nullptr) << k;
 }
 
 TEST_F(InputTest, RotationKeysWithTheTripodChangeNoSolid) {
@@ -225,40 +239,27 @@ TEST_F(InputTest, RotationTurnsTheSolidEvenWhileHidden) {
     EXPECT_NE(icosahedron.vertex[0].x, before.x);
 }
 
-class InputToggle : public SceneTest, public ::testing::WithParamInterface<char> {};
-
-TEST_P(InputToggle, PressingTwiceRestoresTheFlagAndThePicture) {
-    camera.showMarker = 1;  // so a marker switched off shows a change too
-    display();
-    display();
-    recorder::clear();
-    display();
-    const std::vector<std::string> picture = recorder::outline();
-    const std::string state = sceneState();
-    const char key[] = {GetParam(), 0};
-    keys(key);
-    EXPECT_NE(sceneState(), state);
-    const char upper[] = {static_cast<char>(GetParam() - 'a' + 'A'), 0};
-    keys(upper);
-    EXPECT_EQ(sceneState(), state);
-    display();  // the marker's colour follows one frame behind
-    recorder::clear();
-    display();
-    EXPECT_EQ(recorder::outline(), picture);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, InputToggle, ::testing::Values('z', 'x', 'c', 'i', 'v'),
-    [](const auto& info) { return std::string(1, info.param); });
-
-TEST_F(InputTest, ToggleStoresOneMinusTheOldValue) {
-    keys("z");
-    EXPECT_EQ(camera.showMarker, 1);
-    keys("x");
-    EXPECT_EQ(camera.showGrid, 1);
-    keys("c");
-    EXPECT_EQ(camera.showAxes, 0);
-    keys("i");
-    EXPECT_EQ(showRays, 1);
-    keys("v");
-    EXPECT_EQ(showDemo, 0);
+// Each switch of the table, pressed in one case and then in the other.
+TEST_F(InputTest, PressingASwitchTwiceRestoresTheFlagAndThePicture) {
+    for (const Control& c : kControls) {
+        if (!c.flag) continue;
+        SetUp();
+        camera.showMarker = 1;  // so a marker switched off shows a change too
+        display();
+        display();
+        recorder::clear();
+        display();
+        const std::vector<std::string> picture = recorder::outline();
+        const std::string state = sceneState();
+        const int was = *c.flag;
+        key(static_cast<unsigned char>(c.keys[0]));
+        EXPECT_EQ(*c.flag, 1 - was) << c.label;
+        EXPECT_NE(sceneState(), state) << c.label;
+        key(static_cast<unsigned char>(c.keys[1] ? c.keys[1] : c.keys[0]));
+        EXPECT_EQ(sceneState(), state) << c.label;
+        display();  // the marker's colour follows one frame behind
+        recorder::clear();
+        display();
+        EXPECT_EQ(recorder::outline(), picture) << c.label;
+    }
 }

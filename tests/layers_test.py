@@ -11,12 +11,17 @@ LAYERS = ["platform", "geometry", "solids", "viewer", "scene", "demo", "app", "w
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.MULTILINE)
+# GL, GLU and GLUT headers come only through platform/gl.h, so that the web
+# build's forms of them apply everywhere.
+GL_HEADER = re.compile(r'^(GL|GLUT|OpenGL|GLES\d*|EGL)/')
 SOURCES = (".h", ".cpp", ".in")
 
 
 def upward_includes(root):
     """(file, included header) for every include that points to a higher
-    layer, or to a folder of ours that is no layer (such as tests/)."""
+    layer, or to a folder of ours that is no layer (such as tests/), and
+    every GL, GLU or GLUT header included outside platform/."""
     found = []
     for layer in LAYERS:
         for folder, _, files in os.walk(os.path.join(root, layer)):
@@ -25,12 +30,16 @@ def upward_includes(root):
                     continue
                 path = os.path.join(folder, name)
                 with open(path, encoding="utf-8") as f:
-                    for header in INCLUDE.findall(f.read()):
-                        top = header.split("/")[0]
-                        if "/" not in header:
-                            continue  # a header beside the file, in its own layer
-                        if top not in LAYERS or LAYERS.index(top) > LAYERS.index(layer):
-                            found.append((os.path.relpath(path, root), header))
+                    text = f.read()
+                if layer != "platform":
+                    found += [(os.path.relpath(path, root), "<%s>" % h) for h in SYSTEM_INCLUDE.findall(text)
+                              if GL_HEADER.match(h)]
+                for header in INCLUDE.findall(text):
+                    top = header.split("/")[0]
+                    if "/" not in header:
+                        continue  # a header beside the file, in its own layer
+                    if top not in LAYERS or LAYERS.index(top) > LAYERS.index(layer):
+                        found.append((os.path.relpath(path, root), header))
     return found
 
 
@@ -42,13 +51,18 @@ class LayersTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             for path, text in (("geometry/vec3.h", '#include "platform/gl.h"\n'),
                                ("solids/cube.cpp", '#include "solids/cube.h"\n  #include "scene/scene.h"\n'),
-                               ("viewer/camera.cpp", '#include "tests/support/gl_recorder.h"\n')):
+                               ("viewer/camera.cpp", '#include "tests/support/gl_recorder.h"\n'),
+                               ("demo/draw.cpp", '#include <cmath>\n#include <GL/glut.h>\n'),
+                               ("web/entry.cpp", '#include <emscripten.h>\n#include <GLES2/gl2.h>\n'),
+                               ("platform/gl.h", '#include <GL/glut.h>\n')):
                 os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
                 with open(os.path.join(root, path), "w") as f:
                     f.write(text)
             self.assertEqual(sorted(upward_includes(root)), [
+                ("demo/draw.cpp", "<GL/glut.h>"),
                 ("solids/cube.cpp", "scene/scene.h"),
-                ("viewer/camera.cpp", "tests/support/gl_recorder.h")])
+                ("viewer/camera.cpp", "tests/support/gl_recorder.h"),
+                ("web/entry.cpp", "<GLES2/gl2.h>")])
 
 
 if __name__ == "__main__":

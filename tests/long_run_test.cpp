@@ -1,9 +1,11 @@
 // Many thousands of random events through the real handlers.
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "app/controls.h"
 #include "app/input.h"
 #include "tests/support/scene_fixture.h"
 #include "tests/support/scene_invariants.h"
@@ -19,33 +21,50 @@ double longestEdgeError() {
     return worst;
 }
 
+// A key of the table, mostly, or now and then a byte outside it.
+unsigned char randomKey(std::mt19937& random) {
+    if (random() % 8 == 0) return static_cast<unsigned char>(random() % 256);
+    const Control& c = kControls[random() % kControlCount];
+    if (!*c.keys) return '\x1b';  // a drag's row
+    const unsigned char key = static_cast<unsigned char>(c.keys[random() % std::strlen(c.keys)]);
+    if (c.solid == 0 || kSolidDemos[c.solid - 1].turn) return key;
+    // A solid rebuilt in every frame does not turn: the last stored solid's key instead.
+    unsigned char stored = key;
+    for (const Control& s : kControls)
+        if (s.solid > 0 && kSolidDemos[s.solid - 1].turn) stored = static_cast<unsigned char>(s.keys[0]);
+    return stored;
+}
+
 }  // namespace
 
 using LongRunTest = SceneTest;
 
 TEST_F(LongRunTest, RandomEventsKeepTheSceneInBounds) {
     std::mt19937 random(20261222);
-    const char keys[] = "123aAqQsSwWdDeEzZxXcCiIvVoOpP 09!\x1b";
     int rotations = 0;
     for (int event = 0; event < 40000; ++event) {
         recorder::clear();
         const unsigned kind = random() % 10;
+        InputEvent what;
         if (kind < 2) {
+            what = InputEvent::PressOrRelease;
             onMouse(static_cast<int>(random() % 5), static_cast<int>(random() % 2),
                     static_cast<int>(random() % 1200) - 200, static_cast<int>(random() % 1000) - 200);
         } else if (kind < 7) {
             // Mostly small steps, as a hand makes, now and then a jump.
+            what = InputEvent::Motion;
             const int step = kind == 6 ? 600 : 12;
             onMotion(lastMouseX + static_cast<int>(random() % (2 * step + 1)) - step,
                      lastMouseY + static_cast<int>(random() % (2 * step + 1)) - step);
         } else {
-            const char key = keys[random() % (sizeof keys - 1)];
-            rotations += key == 'o' || key == 'O' || key == 'p' || key == 'P';
-            // 3 becomes 2, to keep turning a stored solid.
-            onKeyboard(static_cast<unsigned char>(key == '3' ? '2' : key), 0, 0);
+            what = InputEvent::Key;
+            const unsigned char key = randomKey(random);
+            const Control* c = controlForKey(key);
+            rotations += c && c->group == ControlGroup::Turn;
+            onKeyboard(key, 0, 0);
         }
-        recorder::runPendingRedisplay();  // as the loop does when no more input waits
-        const char* broken = brokenInvariant();
+        const bool drew = recorder::runPendingRedisplay();  // as the loop does when no more input waits
+        const char* broken = brokenInvariant(what, drew);
         ASSERT_EQ(broken, nullptr) << broken << " after event " << event;
     }
     ASSERT_GT(rotations, 1000);

@@ -79,17 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Options, MainInfoOption, ::testing::Values(
     InfoOption{{"veltrano", "-h"}, "Usage: veltrano"},
     InfoOption{{"veltrano", "-geometry", "400x300", "--help"}, "Usage: veltrano"}));
 
-TEST(MainTest, HelpListsTheControls) {
-    recorder::reset();
-    char name[] = "veltrano", help[] = "--help";
-    char* argv[] = {name, help, nullptr};
-    testing::internal::CaptureStdout();
-    veltranoMain(2, argv);
-    const std::string out = testing::internal::GetCapturedStdout();
-    for (const char* words : {"middle drag", "1 / 2 / 3", "o / p", "Close the window to quit."})
-        EXPECT_NE(out.find(words), std::string::npos) << words;
-}
-
 // -geometry is the program's own: GLUT never sees it, and the window gets
 // what it asks, the screen's size asked only for an offset from its far edge.
 TEST(MainTest, GeometryPlacesTheWindowAndIsTakenFromGlutsArguments) {

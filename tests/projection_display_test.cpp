@@ -95,7 +95,7 @@ TEST_F(ProjectionDisplayTest, CubeSlidesAlongTheDirection) {
 
 TEST_F(ProjectionDisplayTest, ProjectingLeavesTheStoredSolidsAlone) {
     const std::string before = sceneState();
-    for (int solid = 1; solid <= 3; ++solid) {
+    for (int solid = 1; solid <= kSolidCount; ++solid) {
         selectedSolid = solid;
         showRays = 1;
         drawDemo();
@@ -154,7 +154,7 @@ TEST_F(ProjectionDisplayTest, TripodRaysStartAtTheCorner) {
 }
 
 TEST_F(ProjectionDisplayTest, WithoutRaysTheBlueCopyIsLastAndWidthIsBackAtOne) {
-    for (int solid = 1; solid <= 3; ++solid) {
+    for (int solid = 1; solid <= kSolidCount; ++solid) {
         recorder::clear();
         selectedSolid = solid;
         drawDemo();
@@ -166,7 +166,7 @@ TEST_F(ProjectionDisplayTest, WithoutRaysTheBlueCopyIsLastAndWidthIsBackAtOne) {
 }
 
 TEST_F(ProjectionDisplayTest, UnknownSelectionDrawsOnlyTheSymbol) {
-    selectedSolid = 4;
+    selectedSolid = kSolidCount + 1;
     drawDemo();
     EXPECT_EQ(recorder::batches().size(), 1u);
     const std::string before = sceneState("rotation");

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-float cameraYaw;
-float cameraPitch;
+#define VELTRANO_DEFINE(type, name, start) type name = start;
+VELTRANO_ORBIT_ANGLES(VELTRANO_DEFINE)
+#undef VELTRANO_DEFINE
 
 namespace {
 

@@ -5,9 +5,14 @@
 #include "geometry/vec3.h"
 
 // The orbit angles, in radians. They belong to the scene state rather than to
-// the camera object, and only the constructor and orbit use them.
+// the camera object, and only the constructor and orbit use them. Listed
+// here with their values at load, for the definitions and the scene's list;
+// the camera constructed at load sets them.
 extern float cameraYaw;    // turn about the vertical axis
 extern float cameraPitch;  // elevation; negative puts the eye above the centre
+#define VELTRANO_ORBIT_ANGLES(X) \
+    X(float, cameraYaw, 0.0f)    \
+    X(float, cameraPitch, 0.0f)
 
 class Camera {
 public:

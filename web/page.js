@@ -1,27 +1,36 @@
-// The page around the program: the state beside the picture, the choice of
-// what a primary-button drag does, and window.veltrano for pages that embed
-// this one. Every number shown comes from the program's own state.
+// The page around the program: the state beside the picture, the controls
+// as the program's own table lists them, the choice of what a
+// primary-button drag does, and window.veltrano for pages that embed this
+// one. Every number and name shown comes from the program itself.
 "use strict";
 
 (function () {
   const canvas = document.getElementById("canvas");
   const dragButtons = { orbit: 0, direction: 1, zoom: 2 };
-  const solids = { 1: "cube", 2: "icosahedron", 3: "tripod" };
   let ready;
   const whenReady = new Promise((resolve) => { ready = resolve; });
+  let layout, table;  // the state's fields and the controls, read at start
 
-  // The program's state as plain numbers.
+  // "direction 3 matrix 16 ..." as [{name, width}], in order.
+  function readLayout(text) {
+    const words = text.split(" ");
+    const fields = [];
+    for (let k = 0; k < words.length; k += 2) fields.push({ name: words[k], width: Number(words[k + 1]) });
+    return fields;
+  }
+
+  // The program's state as plain numbers, one property per field; a
+  // 16-number field is a matrix of four rows.
   function state() {
     const at = Module._veltranoState() / 8;
-    const v = Module.HEAPF64.subarray(at, at + 26);
-    const matrix = [0, 1, 2, 3].map((r) => Array.from(v.subarray(3 + 4 * r, 7 + 4 * r)));
-    return {
-      direction: [v[0], v[1], v[2]],
-      matrix: matrix,
-      solid: v[19],
-      distance: v[20],
-      marker: v[21], grid: v[22], axes: v[23], rays: v[24], demo: v[25],
-    };
+    const s = {};
+    let k = at;
+    for (const { name, width } of layout) {
+      const v = Array.from(Module.HEAPF64.subarray(k, k + width));
+      s[name] = width === 1 ? v[0] : width === 16 ? [0, 1, 2, 3].map((r) => v.slice(4 * r, 4 * r + 4)) : v;
+      k += width;
+    }
+    return s;
   }
 
   function key(k) {
@@ -35,24 +44,44 @@
     Module._veltranoSetPrimaryDrag(dragButtons[mode]);
   }
 
+  function element(tag, text) {
+    const e = document.createElement(tag);
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  // The controls list, one row per row of the program's table.
+  function showControls() {
+    const list = document.getElementById("controls");
+    for (const c of table.controls) {
+      const row = element("tr");
+      row.append(element("th", c.label), element("td", c.does));
+      list.append(row);
+    }
+  }
+
   const number = (x) => String(parseFloat(x.toPrecision(8)));
   function showState() {
     const s = state();
     document.getElementById("direction").textContent = "(" + s.direction.map(number).join(", ") + ")";
-    document.getElementById("solid").textContent = solids[s.solid] || String(s.solid);
+    document.getElementById("solid").textContent = table.solids[s.solid - 1] || String(s.solid);
     document.getElementById("distance").textContent = number(s.distance);
-    const on = [["marker", "centre marker"], ["grid", "grid"], ["axes", "axes"], ["rays", "rays"], ["demo", "demonstration"]]
-      .filter(([name]) => s[name] === 1).map(([, label]) => label);
+    const on = table.controls.filter((c) => c.group === "shown" && s[c.changes] === 1)
+      .map((c) => c.does.replace(/ on or off$/, ""));
     document.getElementById("shown").textContent = on.join(", ") || "nothing";
-    document.getElementById("matrix").innerHTML = s.matrix
-      .map((row) => "<tr>" + row.map((e) => "<td>" + number(e) + "</td>").join("") + "</tr>").join("");
+    const matrix = document.getElementById("matrix");
+    matrix.replaceChildren(...s.matrix.map((r) => {
+      const row = element("tr");
+      row.append(...r.map((e) => element("td", number(e))));
+      return row;
+    }));
   }
 
   // The program's state changes only on input, so the panel is shown anew
   // once after the input of an animation frame, after the frame it drew.
   let showAsked = false;
   function askToShowState() {
-    if (showAsked) return;
+    if (showAsked || !table) return;
     showAsked = true;
     requestAnimationFrame(() => { showAsked = false; showState(); });
   }
@@ -80,12 +109,17 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     postRun: [() => {
+      layout = readLayout(UTF8ToString(Module._veltranoStateLayout()));
+      table = JSON.parse(UTF8ToString(Module._veltranoControls()));
+      Module._veltranoStart();
       setDragMode(document.getElementById("drag-mode").value);
+      showControls();
       canvas.focus({ preventScroll: true });
       showState();
       ready();
     }],
   };
 
-  window.veltrano = { ready: whenReady, state: state, key: key, setDragMode: setDragMode };
+  const controls = () => JSON.parse(JSON.stringify(table.controls));
+  window.veltrano = { ready: whenReady, state: state, key: key, setDragMode: setDragMode, controls: controls };
 })();

@@ -2,7 +2,7 @@
 
 import unittest
 
-from harness import AXIS_GREY, BLACK, BLUE, CUBE, GREEN, GRID_GREY, ICOSAHEDRON, RED, WHITE, Z_AXIS, project_onto_plane, ProgramTest
+from harness import idle_keys, AXIS_GREY, BLACK, BLUE, CUBE, GREEN, GRID_GREY, ICOSAHEDRON, RED, WHITE, Z_AXIS, project_onto_plane, ProgramTest
 
 
 class KeysTest(ProgramTest):
@@ -52,7 +52,7 @@ class KeysTest(ProgramTest):
 
     def test_keys_without_an_action_change_nothing(self):
         before = self.app.settle()
-        image = self.app.keys("0", "5", "space", "Escape", "Up", "F1", "b")
+        image = self.app.keys(idle_keys()[0], idle_keys()[-1], "space", "Escape", "Up", "F1")  # a letter and a digit
         self.assertEqual(image.rgb, before.rgb)
         self.assertIsNone(self.app.process.poll())
 

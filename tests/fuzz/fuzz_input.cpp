@@ -51,22 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (in.has(1)) {
         const int op = in.byte() % 3;
         recorder::clear();
+        InputEvent event;
         if (op == 0 && in.has(6)) {
+            event = InputEvent::PressOrRelease;
             const int button = in.byte() % 5, state = in.byte() & 1;
             const int x = in.coordinate(), y = in.coordinate();
             onMouse(button, state, x, y);
         } else if (op == 1 && in.has(4)) {
+            event = InputEvent::Motion;
             const int x = in.coordinate(), y = in.coordinate();
             onMotion(x, y);
         } else if (op == 2 && in.has(1)) {
+            event = InputEvent::Key;
             onKeyboard(in.byte(), 0, 0);
         } else {
             break;
         }
-        recorder::runPendingRedisplay();  // as the loop does when no more input waits
+        const bool drew = recorder::runPendingRedisplay();  // as the loop does when no more input waits
         ++events;
         ++totalEvents;
-        if (const char* broken = brokenInvariant()) {
+        if (const char* broken = brokenInvariant(event, drew)) {
             std::fprintf(stderr, "after event %zu: %s\n", events, broken);
             std::abort();
         }

@@ -16,6 +16,8 @@ Callbacks   gCallbacks;
 float       gColour[3] = {1, 1, 1};
 float       gLineWidth = 1;
 int         gDepth;
+unsigned    gMatrixMode = GL_MODELVIEW;
+bool        gInBatch;
 bool        gRedisplayPending;
 
 void record(const char* name, std::initializer_list<double> args, const char* text = nullptr) {
@@ -45,6 +47,8 @@ void reset() {
     gColour[0] = gColour[1] = gColour[2] = 1;
     gLineWidth = 1;
     gDepth = 0;
+    gMatrixMode = GL_MODELVIEW;
+    gInBatch = false;
     gRedisplayPending = false;
 }
 
@@ -62,6 +66,9 @@ bool             overflowed() { return gOverflowed; }
 const Call&      at(std::size_t i) { return gLog[i]; }
 const Callbacks& callbacks() { return gCallbacks; }
 int              matrixDepth() { return gDepth; }
+unsigned         matrixMode() { return gMatrixMode; }
+bool             inBatch() { return gInBatch; }
+float            lineWidth() { return gLineWidth; }
 
 namespace {
 
@@ -160,8 +167,8 @@ double lineLength(const Batch& batch) {
 using recorder::record;
 
 // GL
-void glBegin(GLenum mode)                                   { record("glBegin", {double(mode)}); }
-void glEnd()                                                { record("glEnd", {}); }
+void glBegin(GLenum mode)                                   { record("glBegin", {double(mode)}); recorder::gInBatch = true; }
+void glEnd()                                                { record("glEnd", {}); recorder::gInBatch = false; }
 void glVertex3d(GLdouble x, GLdouble y, GLdouble z)         { record("glVertex3d", {x, y, z}); }
 void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
     record("glColor3f", {r, g, b});
@@ -173,7 +180,7 @@ void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { record("glClearC
 void glEnable(GLenum cap)                                   { record("glEnable", {double(cap)}); }
 void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)     { record("glViewport", {double(x), double(y), double(w), double(h)}); }
 void glFlush()                                              { record("glFlush", {}); }
-void glMatrixMode(GLenum mode)                              { record("glMatrixMode", {double(mode)}); }
+void glMatrixMode(GLenum mode)                              { record("glMatrixMode", {double(mode)}); recorder::gMatrixMode = mode; }
 void glLoadIdentity()                                       { record("glLoadIdentity", {}); }
 void glPushMatrix()                                         { record("glPushMatrix", {}); ++recorder::gDepth; }
 void glPopMatrix()                                          { record("glPopMatrix", {}); --recorder::gDepth; }

@@ -44,6 +44,9 @@ bool             overflowed(); // more calls came than the log holds
 const Call&      at(std::size_t i);
 const Callbacks& callbacks();
 int              matrixDepth(); // pushes minus pops since reset
+unsigned         matrixMode();  // the mode glMatrixMode set last; GL_MODELVIEW at first
+bool             inBatch();     // between a glBegin and its glEnd
+float            lineWidth();   // the current line width
 
 // Whether glutPostRedisplay has asked for a frame not drawn yet.
 bool redisplayPending();

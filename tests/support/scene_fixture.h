@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/display.h"
+#include "demo/projection_display.h"
 #include "platform/gl.h"
 #include "scene/scene.h"
 #include "tests/support/gl_recorder.h"
@@ -22,6 +23,13 @@ protected:
         recorder::clear();
     }
 };
+
+// Frames drawn since the log was last cleared.
+inline int framesDrawn() {
+    int n = 0;
+    for (std::size_t i = 0; i < recorder::size(); ++i) n += std::string(recorder::at(i).name) == "glutSwapBuffers";
+    return n;
+}
 
 // Every variable of the scene state written out, to compare two states
 // whole. It expands the scene's own list, so a new variable cannot be missed.
@@ -58,7 +66,5 @@ inline std::string sceneState(const std::string& except = "") {
     if (except != #name) s += #name "=", scene_dump::put(s, name), s += ' ';
     VELTRANO_SCENE_VARIABLES(VELTRANO_DUMP)
 #undef VELTRANO_DUMP
-    s += "cameraYaw=", scene_dump::put(s, cameraYaw);
-    s += " cameraPitch=", scene_dump::put(s, cameraPitch);
     return s;
 }

@@ -16,6 +16,11 @@
 //   {"viewport": [width, height]}           the window's size
 //   {"wait": ms}                            time for smooth scrolling and the like
 //   {"shot": NAME}                          the picture and the state
+//   {"eachKey": NAME}                       every key row the page lists, each typed
+//                                           into a freshly loaded page: NAME.json
+//                                           holds, for each, its row, the state
+//                                           before and after, and whether the
+//                                           picture changed
 "use strict";
 
 const fs = require("fs");
@@ -34,8 +39,10 @@ async function main() {
     page.on("requestfailed", (r) => messages.push({ type: "requestfailed", text: r.url() }));
     await page.setViewport({ width: 1300, height: 800 });
     await page.goto(url, { waitUntil: "load" });
-    await page.evaluate(() => window.veltrano.ready);
-    const canvas = await page.$("#canvas");
+    const ready = () => page.evaluate(() => Promise.race([window.veltrano.ready, new Promise((_, reject) =>
+      setTimeout(() => reject(new Error("veltrano.ready did not settle in 30 s")), 30000))]));
+    await ready();
+    let canvas = await page.$("#canvas");
     // A picture pixel as a point on the page, wherever the canvas is and however it is scaled.
     const onPage = async ([x, y]) => {
       const box = await canvas.boundingBox();
@@ -62,6 +69,25 @@ async function main() {
         await new Promise((r) => setTimeout(r, step.wait));
       } else if (step.viewport) {
         await page.setViewport({ width: step.viewport[0], height: step.viewport[1] });
+      } else if (step.eachKey) {
+        const rows = await page.evaluate(() => window.veltrano.controls().filter((c) => c.keys));
+        const results = [];
+        for (const row of rows) {
+          await page.reload({ waitUntil: "load" });
+          await ready();
+          canvas = await page.$("#canvas");
+          await settle();
+          const before = await page.evaluate(() => window.veltrano.state());
+          const pictureBefore = await canvas.screenshot();
+          await page.evaluate(() => document.getElementById("canvas").focus({ preventScroll: true }));
+          await page.keyboard.press(row.keys[0]);
+          await settle();
+          const after = await page.evaluate(() => window.veltrano.state());
+          const pictureChanged = !pictureBefore.equals(await canvas.screenshot());
+          results.push({ row, before, after, pictureChanged });
+        }
+        fs.writeFileSync(path.join(out, step.eachKey + ".json"), JSON.stringify(results));
+        continue;
       } else if (step.shot) {
         await settle();
         await canvas.screenshot({ path: path.join(out, step.shot + ".png") });

@@ -11,7 +11,7 @@ import unittest
 from harness import BLUE, Image, StaticServer, Veltrano
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PAGE = os.environ.get("VELTRANO_WEB_PAGE", os.path.join(HERE, "../../build-web/page"))
+PAGE = os.environ.get("VELTRANO_WEB_PAGE")
 LEFT, MIDDLE, RIGHT = 1, 2, 3  # X's buttons, for the desktop program
 BUTTON = {LEFT: "left", MIDDLE: "middle", RIGHT: "right"}
 
@@ -43,8 +43,10 @@ def matched_share(a, b, tolerance=40):
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if not PAGE:
+            raise unittest.SkipTest("VELTRANO_WEB_PAGE names no page: make test builds one and names it")
         if not os.path.exists(os.path.join(PAGE, "veltrano.wasm")):
-            raise unittest.SkipTest("no page built at %s: run make test" % PAGE)
+            raise AssertionError("no page built at VELTRANO_WEB_PAGE=%s: run make test" % PAGE)
         # Below a path of its own, so that nothing in the page may assume it sits at the root.
         cls.server = StaticServer(PAGE, "course/veltrano")
 
@@ -157,6 +159,22 @@ class PageTest(unittest.TestCase):
         self.assertLess(box["width"], 420)
         self.assertAlmostEqual(box["height"] / box["width"], 0.75, delta=0.01)
         self.assertAlmostEqual(narrow["direction"][0], -1, delta=0.021)  # 100 picture pixels, give or take two
+
+    def test_each_key_the_page_lists_makes_the_change_its_row_names(self):
+        out = self.drive([{"eachKey": "keys"}])
+        results = self.state(out, "keys")
+        labels = [r["row"]["label"] for r in results]
+        self.assertIn("a", labels)
+        self.assertIn("1", labels)
+        for r in results:
+            row, changes = r["row"], r["row"]["changes"]
+            with self.subTest(key=row["label"]):
+                if row["solid"]:
+                    self.assertEqual(r["after"]["solid"], row["solid"])
+                elif changes == "picture":
+                    self.assertTrue(r["pictureChanged"])
+                else:
+                    self.assertNotEqual(r["after"][changes], r["before"][changes])
 
     def test_keys_in_the_picture_never_scroll_the_page(self):
         out = self.drive([

@@ -38,6 +38,16 @@ def xlib():
     return x11, xtst
 
 
+@functools.lru_cache(maxsize=None)
+def idle_keys():
+    """The letters and digits that no control answers to, as the program's
+    --help lists its controls."""
+    help_text = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True, check=True).stdout
+    controls = help_text.split("Controls\n")[1].splitlines()
+    taken = {line[2:14].strip() for line in controls if line.startswith("  ")}
+    return [k for k in "abcdefghijklmnopqrstuvwxyz0123456789" if k not in taken]
+
+
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
