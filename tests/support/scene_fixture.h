@@ -46,11 +46,10 @@ inline void put(std::string& s, const Matrix4& m) {
     for (float e : m.element) put(s, e), s += ' ';
 }
 inline void put(std::string& s, const Transform& t) { put(s, t.work), put(s, t.current); }
-inline void put(std::string& s, const Cube& c) {
-    for (const Vec3& v : c.vertex) put(s, v);
-}
-inline void put(std::string& s, const Icosahedron& c) {
-    for (const Vec3& v : c.vertex) put(s, v);
+// Any stored solid: its vertices in order.
+template <typename Solid>
+auto put(std::string& s, const Solid& solid) -> decltype(solid.vertex[0], void()) {
+    for (const Vec3& v : solid.vertex) put(s, v);
 }
 inline void put(std::string& s, const Camera& c) {
     put(s, c.eye), put(s, c.center), put(s, c.up);
