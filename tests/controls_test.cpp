@@ -65,8 +65,9 @@ TEST(ControlsTest, DragsAreTheThreeButtonsAndKeysAnswerToBothCases) {
         for (const char* k = c.keys; *k; ++k) {
             const unsigned char byte = static_cast<unsigned char>(*k);
             EXPECT_EQ(controlForKey(byte), &c);
-            if (byte >= 'a' && byte <= 'z')
+            if (byte >= 'a' && byte <= 'z') {
                 EXPECT_EQ(controlForKey(static_cast<unsigned char>(byte - 'a' + 'A')), &c) << c.label;
+            }
         }
 }
 

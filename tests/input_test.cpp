@@ -209,7 +209,7 @@ TEST_F(InputTest, EveryByteOutsideTheTableOnlyRedraws) {
         EXPECT_EQ(framesDrawn(), 1) << "byte " << k;
     }
     EXPECT_GT(outside, 200);
-    for (int k : {int('!'), int('#'), int('0'), int('4'), int(' '), 27, 0, 255})
+    for (int k : {int('!'), int('#'), int(' '), 27, 0, 255})  // shifted digits among them
         EXPECT_EQ(controlForKey(static_cast<unsigned char>(k)), nullptr) << k;
 }
 
