@@ -3,6 +3,7 @@
 #include "demo/projection_display.h"
 #include "platform/gl.h"
 #include "scene/scene.h"
+#include "viewer/aids.h"
 
 void initScene() {
     setupDemo();
@@ -21,9 +22,7 @@ void display() {
     gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z,
               camera.center.x, camera.center.y, camera.center.z,
               camera.up.x, camera.up.y, camera.up.z);
-    camera.drawMarker();
-    camera.drawGrid();
-    camera.drawAxes();
+    for (const Aid& aid : kAids) (camera.*aid.draw)();
     if (showDemo == 1) drawDemo();
     glFlush();
     glutSwapBuffers();
