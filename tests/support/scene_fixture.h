@@ -51,9 +51,14 @@ template <typename Solid>
 auto put(std::string& s, const Solid& solid) -> decltype(solid.vertex[0], void()) {
     for (const Vec3& v : solid.vertex) put(s, v);
 }
+// The camera whole, byte by byte, so that a field added to it is compared too.
 inline void put(std::string& s, const Camera& c) {
-    put(s, c.eye), put(s, c.center), put(s, c.up);
-    put(s, c.showMarker), put(s, c.showGrid), put(s, c.showAxes);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&c);
+    for (std::size_t k = 0; k < sizeof c; ++k) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", bytes[k]);
+        s += hex;
+    }
 }
 
 }  // namespace scene_dump

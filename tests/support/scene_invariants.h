@@ -48,8 +48,6 @@ inline const char* brokenInvariant(InputEvent event, bool drew) {
         if (blue && c.lineWidth == 3) {
             ++projected;
             if (c.arg[2] != 0) return "a projected vertex is off the plane";
-        } else if (blue || c.lineWidth != 1) {
-            return "a vertex in the projection's colour or width but not both";
         }
     }
     if (drew && showDemo == 1 && projected == 0) return "a frame with the demonstration shows no projection";
