@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controls.h"
 #include "app/input.h"
 
 #include "tests/support/golden.h"
@@ -235,5 +236,16 @@ TEST_F(FrameTest, ColoursAndWidthsAreNeverSetInsideABatch) {
                 }
             }
         }
+    }
+}
+
+// Each switch of the controls shows or hides something in the frame.
+TEST_F(FrameTest, EverySwitchChangesTheFrame) {
+    for (const Control& c : kControls) {
+        if (!c.flag) continue;
+        SetUp();
+        const Strings before = frame();
+        runKey(c);
+        EXPECT_NE(frame(), before) << c.label;
     }
 }
