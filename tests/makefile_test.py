@@ -22,10 +22,13 @@ def clean_environment(**extra):
 
 def source_files():
     """The checkout's files, relative to it, without anything built or ignored."""
-    listed = subprocess.run(["git", "-C", SOURCE, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
-                            capture_output=True)
-    if listed.returncode == 0:
-        return [n for n in listed.stdout.decode().split("\0") if os.path.isfile(os.path.join(SOURCE, n))]
+    try:
+        listed = subprocess.run(["git", "-C", SOURCE, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                                capture_output=True)
+        if listed.returncode == 0:
+            return [n for n in listed.stdout.decode().split("\0") if os.path.isfile(os.path.join(SOURCE, n))]
+    except OSError:
+        pass  # no git on this machine
     found = []  # not a git checkout: everything but build folders and installed modules
     for folder, dirs, files in os.walk(SOURCE):
         dirs[:] = [d for d in dirs if not (d.startswith("build") or d in ("node_modules", "__pycache__", ".git"))]
