@@ -7,8 +7,9 @@
 (function () {
   const canvas = document.getElementById("canvas");
   const dragButtons = { orbit: 0, direction: 1, zoom: 2 };
-  let ready;
-  const whenReady = new Promise((resolve) => { ready = resolve; });
+  let ready, rejectReady;
+  const whenReady = new Promise((resolve, reject) => { ready = resolve; rejectReady = reject; });
+  whenReady.catch(() => {});  // a page that does not wait for it logs nothing
   let layout, table;  // the state's fields and the controls, read at start
 
   // "direction 3 matrix 16 ..." as [{name, width}], in order.
@@ -89,32 +90,36 @@
     window.addEventListener(type, askToShowState);
   window.addEventListener("mousemove", (e) => { if (e.buttons) askToShowState(); });
 
-  // A drag keeps going when the pointer passes over the picture's edge: no
-  // context menu, no middle-click autoscroll, no page scrolling by keys.
-  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
-  canvas.addEventListener("mousedown", (e) => { canvas.focus({ preventScroll: true }); if (e.button === 1) e.preventDefault(); });
-  canvas.addEventListener("auxclick", (e) => e.preventDefault());
-  canvas.addEventListener("keydown", (e) => {
-    if ([" ", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"].includes(e.key))
-      e.preventDefault();
-  });
-  document.getElementById("drag-mode").addEventListener("change", (e) => {
-    setDragMode(e.target.value);
-    canvas.focus({ preventScroll: true });
-  });
+  document.getElementById("drag-mode").addEventListener("change", (e) => setDragMode(e.target.value));
+
+  // Without WebGL the program stops before its first frame: a message stands
+  // where the picture would be, and ready says why.
+  let failed = null;
+  function noWebGL() {
+    failed = new Error("This browser gives the page no WebGL, which it needs to draw the picture.");
+    const message = element("div", "The picture needs WebGL, which this browser does not offer or has " +
+                            "switched off. Try another browser, or turn on hardware acceleration.");
+    message.className = "no-webgl";
+    message.setAttribute("role", "alert");
+    canvas.replaceWith(message);
+    rejectReady(failed);
+  }
 
   window.Module = {
     canvas: canvas,
     arguments: [],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
+    onNoWebGL: noWebGL,
     postRun: [() => {
+      if (failed) return;
       layout = readLayout(UTF8ToString(Module._veltranoStateLayout()));
       table = JSON.parse(UTF8ToString(Module._veltranoControls()));
       Module._veltranoStart();
       setDragMode(document.getElementById("drag-mode").value);
       showControls();
-      canvas.focus({ preventScroll: true });
+      // The picture takes the keys at load, but never inside another page's frame.
+      if (window.top === window) canvas.focus({ preventScroll: true });
       showState();
       ready();
     }],

@@ -1,7 +1,5 @@
 // Built only for the page. The emulation's own calls are made here by their
 // real names, so this file includes the forms without web_gl.h's macros.
-#include <emscripten.h>
-
 #include "platform/web/shapes.h"
 #include "platform/web/web_gl_forms.h"
 
@@ -95,14 +93,6 @@ struct GlSink {
     void end()                                { glEnd(); }
 };
 
-void (*motionCallback)(int, int);
-
-void motionNow(int, int) {
-    const int x = EM_ASM_INT({ return Browser.mouseX | 0; }, 0);
-    const int y = EM_ASM_INT({ return Browser.mouseY | 0; }, 0);
-    motionCallback(x, y);
-}
-
 }  // namespace
 
 void webVertex3d(GLdouble x, GLdouble y, GLdouble z) {
@@ -172,9 +162,4 @@ void webSolidCone(GLdouble base, GLdouble height, GLint slices, GLint stacks) {
     drawWideLines();
     GlSink sink;
     shapes::solidCone(base, height, slices, stacks, sink);
-}
-
-void webMotionFunc(void (*callback)(int x, int y)) {
-    motionCallback = callback;
-    glutMotionFunc(callback ? motionNow : nullptr);
 }

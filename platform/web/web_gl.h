@@ -22,4 +22,3 @@
 #define gluPerspective webPerspective
 #define glutWireSphere webWireSphere
 #define glutSolidCone  webSolidCone
-#define glutMotionFunc webMotionFunc

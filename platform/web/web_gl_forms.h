@@ -32,6 +32,3 @@ void webPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFa
 // Declared by the emulation's glut.h but not implemented.
 void webWireSphere(GLdouble radius, GLint slices, GLint stacks);
 void webSolidCone(GLdouble base, GLdouble height, GLint slices, GLint stacks);
-// The emulation reports each motion at the position of the one before it;
-// ours hands the callback the pointer's position now.
-void webMotionFunc(void (*callback)(int x, int y));

@@ -1,28 +1,58 @@
-// Starts Debian's Chromium headless for the page's tests and benchmarks:
-// found on PATH (or named by CHROMIUM), WebGL on SwiftShader, nothing
-// fetched from outside, and the sandbox off only when running as root,
-// where Chromium refuses to start with it.
+// Starts a browser for the page's tests and benchmarks, through
+// puppeteer-core: Debian's Chromium headless (found on PATH, or named by
+// CHROMIUM), or Debian's Firefox ESR headful in an Xvfb of its own (its
+// headless mode has no WebGL here; found on PATH, or named by FIREFOX).
+// Nothing is fetched from outside, and Chromium's sandbox is off only when
+// running as root, where it refuses to start with it.
 "use strict";
 
+const { spawn } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 
-function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+function onPath(names, setting) {
+  if (process.env[setting]) return process.env[setting];
   for (const dir of (process.env.PATH || "").split(path.delimiter))
-    for (const name of ["chromium", "chromium-browser"]) {
+    for (const name of names) {
       const file = path.join(dir, name);
       if (fs.existsSync(file)) return file;
     }
-  throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
+  throw new Error(`no ${names[0]} on PATH; install Debian's ${names[0]} or set ${setting}`);
 }
 
-function launch() {
+// An X server of our own; resolves to its display once it is up.
+function xvfb() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                         { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    let text = "";
+    server.stdio[3].on("data", (d) => {
+      text += d;
+      if (text.includes("\n")) resolve({ display: ":" + text.trim(), stop: () => server.kill() });
+    });
+    server.on("error", reject);
+    server.on("exit", (code) => reject(new Error("Xvfb ended with " + code)));
+  });
+}
+
+// kind: "chromium" (the default) or "firefox"; extraArgs go to Chromium.
+async function launch(kind = "chromium", extraArgs = []) {
+  if (kind === "firefox") {
+    const x = await xvfb();
+    const browser = await puppeteer.launch({
+      browser: "firefox", executablePath: onPath(["firefox-esr", "firefox"], "FIREFOX"), headless: false,
+      env: { ...process.env, DISPLAY: x.display, MOZ_CRASHREPORTER_DISABLE: "1" },
+      extraPrefsFirefox: { "browser.shell.checkDefaultBrowser": false, "datareporting.policy.dataSubmissionEnabled": false,
+                           "network.captive-portal-service.enabled": false, "app.update.enabled": false },
+    });
+    browser.on("disconnected", x.stop);
+    return browser;
+  }
   const args = ["--enable-unsafe-swiftshader", "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--no-first-run", "--disable-quic"];
+                "--disable-sync", "--no-first-run", "--disable-quic", ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromium(), headless: true, args });
+  return puppeteer.launch({ executablePath: onPath(["chromium", "chromium-browser"], "CHROMIUM"), headless: true, args });
 }
 
 module.exports = { launch };

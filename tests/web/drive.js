@@ -5,7 +5,7 @@
 // state (NAME.json) into the output folder, and every console message and
 // page error into console.json.
 //
-//   node drive.js URL STEPS.json OUT
+//   node drive.js URL STEPS.json OUT [chromium|firefox]
 //
 // A step is one of
 //   {"key": "x"}                            a key typed into the picture
@@ -26,15 +26,16 @@
 const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
+const { fromScript } = require("./page_helpers");
 
 async function main() {
-  const [url, stepsFile, out] = process.argv.slice(2);
+  const [url, stepsFile, out, kind = "chromium"] = process.argv.slice(2);
   const steps = JSON.parse(fs.readFileSync(stepsFile, "utf8"));
-  const browser = await launch();
+  const browser = await launch(kind);
   const messages = [];
   try {
     const page = await browser.newPage();
-    page.on("console", (m) => messages.push({ type: m.type(), text: m.text() }));
+    page.on("console", (m) => messages.push({ type: m.type(), text: m.text(), script: fromScript(m) }));
     page.on("pageerror", (e) => messages.push({ type: "pageerror", text: e.message }));
     page.on("requestfailed", (r) => messages.push({ type: "requestfailed", text: r.url() }));
     await page.setViewport({ width: 1300, height: 800 });

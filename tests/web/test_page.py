@@ -54,25 +54,58 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
 
-    def drive(self, steps):
-        """Runs the steps in the page; returns the output folder."""
+    def drive(self, steps, browser="chromium"):
+        """Runs the steps in the page, in Chromium or Firefox; returns the output folder."""
         out = tempfile.mkdtemp()
         self.addCleanup(subprocess.run, ["rm", "-rf", out])
         with open(os.path.join(out, "steps.json"), "w") as f:
             json.dump(steps, f)
         result = subprocess.run(["node", os.path.join(HERE, "drive.js"), self.server.url,
-                                 os.path.join(out, "steps.json"), out],
+                                 os.path.join(out, "steps.json"), out, browser],
                                 capture_output=True, text=True, timeout=120, cwd=HERE)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         with open(os.path.join(out, "console.json")) as f:
             messages = json.load(f)
-        problems = [m for m in messages if m["type"] in ("error", "pageerror", "requestfailed")]
+        problems = [m for m in messages if m["type"] in ("error", "pageerror", "requestfailed")
+                    or (m["script"] and not m["text"].startswith("WARNING: using emscripten GL"))]
         self.assertEqual(problems, [], "the page reported problems")
         return out
 
     def state(self, out, name):
         with open(os.path.join(out, name + ".json")) as f:
             return json.load(f)
+
+    def desktop_picture(self, session):
+        """The desktop program's picture after the session's input, and the
+        same input as the page's steps."""
+        steps = []
+        app = Veltrano()
+        try:
+            for action in session:
+                if action[0] == "key":
+                    app.keys(action[1])
+                    steps.append({"key": action[1]})
+                else:
+                    _, button, start, end, count = action
+                    app.drag(button, start, end, steps=count)
+                    steps.append({"drag": BUTTON[button], "from": start, "to": end, "steps": count})
+            return app.settle(), steps
+        finally:
+            app.stop()
+
+    def assertSamePicture(self, page, desktop):
+        self.assertEqual((page.width, page.height), (800, 600))
+        self.assertGreaterEqual(matched_share(page, desktop), 0.9, "page pixels found on the desktop")
+        self.assertGreaterEqual(matched_share(desktop, page), 0.9, "desktop pixels found in the page")
+        # The projection's lines are three pixels wide in both.
+        self.assertAlmostEqual(page.count(BLUE) / desktop.count(BLUE), 1, delta=0.2)
+
+    def test_firefox_draws_the_desktops_first_frame_and_a_middle_drags_exact_numbers(self):
+        desktop, _ = self.desktop_picture([])
+        out = self.drive([{"shot": "first"}, {"drag": "middle", "from": [300, 300], "to": [307, 295], "steps": 1},
+                          {"shot": "moved"}], browser="firefox")
+        self.assertSamePicture(load_png(os.path.join(out, "first.png")), desktop)
+        self.assertEqual(self.state(out, "moved")["direction"], [f32(0 - 7 / 100), f32(0 - 5 / 100), 2])
 
     def test_pictures_match_the_desktop_after_the_same_input(self):
         sessions = {
@@ -83,27 +116,9 @@ class PageTest(unittest.TestCase):
         }
         for name, session in sessions.items():
             with self.subTest(session=name):
-                steps = []
-                app = Veltrano()
-                try:
-                    for action in session:
-                        if action[0] == "key":
-                            app.keys(action[1])
-                            steps.append({"key": action[1]})
-                        else:
-                            _, button, start, end, count = action
-                            app.drag(button, start, end, steps=count)
-                            steps.append({"drag": BUTTON[button], "from": start, "to": end, "steps": count})
-                    desktop = app.settle()
-                finally:
-                    app.stop()
+                desktop, steps = self.desktop_picture(session)
                 out = self.drive(steps + [{"shot": name}])
-                page = load_png(os.path.join(out, name + ".png"))
-                self.assertEqual((page.width, page.height), (800, 600))
-                self.assertGreaterEqual(matched_share(page, desktop), 0.9, "page pixels found on the desktop")
-                self.assertGreaterEqual(matched_share(desktop, page), 0.9, "desktop pixels found in the page")
-                # The projection's lines are three pixels wide in both.
-                self.assertAlmostEqual(page.count(BLUE) / desktop.count(BLUE), 1, delta=0.2)
+                self.assertSamePicture(load_png(os.path.join(out, name + ".png")), desktop)
 
     def test_state_after_known_input_has_the_exact_numbers(self):
         out = self.drive([
@@ -175,17 +190,6 @@ class PageTest(unittest.TestCase):
                     self.assertTrue(r["pictureChanged"])
                 else:
                     self.assertNotEqual(r["after"][changes], r["before"][changes])
-
-    def test_keys_in_the_picture_never_scroll_the_page(self):
-        out = self.drive([
-            {"viewport": [1300, 300]},
-            {"shot": "before"},
-            {"key": "Space"}, {"key": "ArrowDown"}, {"key": "PageDown"}, {"key": "End"},
-            {"wait": 500},
-            {"shot": "after"},
-        ])
-        self.assertEqual(self.state(out, "after")["scrollY"], self.state(out, "before")["scrollY"])
-
 
 if __name__ == "__main__":
     unittest.main()

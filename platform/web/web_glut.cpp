@@ -1,0 +1,103 @@
+// Built only for the page: GLUT itself, the calls the program makes, over
+// the page's events. The window is the page's canvas ("#canvas", which
+// Module.canvas also names); its pointer, touch and wheel events come
+// through page_events.js, its keys through html5.h, and a redraw asked
+// for is drawn once, in the next animation frame.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/web/page_input.h"
+#include "platform/web/web_gl_forms.h"
+
+extern "C" {
+// page_events.js
+void webListenToPicture();
+bool webCreateContext(bool depth);
+void webReportNoWebGL();
+}
+
+namespace {
+
+page::PageInput input;
+void (*displayCallback)();
+unsigned displayMode;
+bool redrawAsked;
+
+EM_BOOL drawFrame(double /*time*/, void* /*userData*/) {
+    redrawAsked = false;
+    if (displayCallback) displayCallback();
+    return EM_FALSE;  // one frame per request
+}
+
+EM_BOOL keyDown(int /*type*/, const EmscriptenKeyboardEvent* e, void* /*userData*/) {
+    return input.typed(e->key, e->ctrlKey, e->altKey, e->metaKey);
+}
+
+page::Picture picture(double left, double top, double width, double height) { return {left, top, width, height}; }
+
+}  // namespace
+
+// The page's events, from page_events.js: positions in CSS pixels of the
+// viewport, with the picture's box at that moment.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void webPressed(int button, double x, double y, double l, double t, double w, double h) {
+    input.pressed(button, x, y, picture(l, t, w, h));
+}
+EMSCRIPTEN_KEEPALIVE void webMoved(int buttons, double x, double y, double l, double t, double w, double h) {
+    input.moved(buttons, x, y, picture(l, t, w, h));
+}
+EMSCRIPTEN_KEEPALIVE void webReleased(int button, double x, double y, double l, double t, double w, double h) {
+    input.released(button, x, y, picture(l, t, w, h));
+}
+EMSCRIPTEN_KEEPALIVE void webWheeled(double dx, double dy, double x, double y, double l, double t, double w, double h) {
+    input.wheeled(dx, dy, x, y, picture(l, t, w, h));
+}
+// count fingers, as (identifier, x, y) triples of doubles at touches.
+EMSCRIPTEN_KEEPALIVE void webTouched(const double* touches, int count, double l, double t, double w, double h) {
+    page::Touch fingers[page::kMaxTouches];
+    if (count > page::kMaxTouches) count = page::kMaxTouches;
+    for (int k = 0; k < count; ++k)
+        fingers[k] = {static_cast<int>(touches[3 * k]), touches[3 * k + 1], touches[3 * k + 2]};
+    input.touched(fingers, count, picture(l, t, w, h));
+}
+}  // extern "C"
+
+void glutInit(int* /*argc*/, char** /*argv*/) {}
+void glutInitDisplayMode(unsigned int mode) { displayMode = mode; }
+void glutInitWindowSize(int width, int height) {
+    input.windowWidth = width;
+    input.windowHeight = height;
+    emscripten_set_canvas_element_size("#canvas", width, height);
+}
+void glutInitWindowPosition(int /*x*/, int /*y*/) {}  // the page places the picture
+int glutGet(GLenum /*what*/) { return 0; }
+
+int glutCreateWindow(const char* /*title*/) {
+    if (!webCreateContext((displayMode & GLUT_DEPTH) != 0)) {
+        // Like a desktop GLUT without a display, the program stops here;
+        // the page says why instead of a picture.
+        webReportNoWebGL();
+        emscripten_exit_with_live_runtime();
+    }
+    webListenToPicture();
+    emscripten_set_keydown_callback("#canvas", nullptr, EM_FALSE, keyDown);
+    glutPostRedisplay();  // the first showing of the window
+    return 1;
+}
+
+void glutDisplayFunc(void (*callback)()) { displayCallback = callback; }
+void glutMouseFunc(void (*callback)(int, int, int, int)) { input.callbacks.mouse = callback; }
+void glutMotionFunc(void (*callback)(int, int)) { input.callbacks.motion = callback; }
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) { input.callbacks.keyboard = callback; }
+
+void glutPostRedisplay() {
+    if (redrawAsked) return;
+    redrawAsked = true;
+    emscripten_request_animation_frame(drawFrame, nullptr);
+}
+
+// The browser shows what a frame drew once its animation-frame callback returns.
+void glutSwapBuffers() {}
+
+// Events and frames come from the browser from here on; main never goes on.
+void glutMainLoop() { emscripten_exit_with_live_runtime(); }

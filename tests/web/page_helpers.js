@@ -1,0 +1,70 @@
+// What the page's browser tests share: opening the page and waiting for
+// it, its state, picture pixels as points on the page, and the console.
+"use strict";
+
+const assert = require("node:assert/strict");
+
+const PAGE = process.env.VELTRANO_WEB_PAGE;
+
+// A 32-bit float, as the program stores its numbers.
+const f32 = (x) => Math.fround(x);
+
+// Waits for veltrano.ready in page (or a frame of it); rejects after 30 s.
+function ready(target) {
+  return target.evaluate(() => Promise.race([window.veltrano.ready, new Promise((_, reject) =>
+    setTimeout(() => reject(new Error("veltrano.ready did not settle in 30 s")), 30000))]));
+}
+
+// Two animation frames: whatever was asked for has been drawn.
+const settle = (target) => target.evaluate(() =>
+  new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+// Whether a console message is a script's: an error, or a message with a
+// line of a script. The browser's notes (a GPU stall, say) have neither.
+const fromScript = (m) => m.type() === "error" || (m.location() && m.location().lineNumber !== undefined);
+
+// The page's own messages: its scripts' logs and errors, and pages that
+// failed to load.
+function watchConsole(page) {
+  const problems = [];
+  page.on("console", (m) => {
+    if (/^WARNING: using emscripten GL/.test(m.text())) return;  // the GL emulation's, until it goes
+    if (fromScript(m)) problems.push(`${m.type()}: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => problems.push("pageerror: " + e.message));
+  page.on("requestfailed", (r) => problems.push("requestfailed: " + r.url()));
+  return problems;
+}
+
+async function open(browser, url, { width = 1300, height = 800, touch = false } = {}) {
+  const page = await browser.newPage();
+  const problems = watchConsole(page);
+  await page.setViewport({ width, height, hasTouch: touch });
+  await page.goto(url, { waitUntil: "load" });
+  await ready(page);
+  await settle(page);
+  return { page, problems };
+}
+
+const state = (page) => page.evaluate(() => window.veltrano.state());
+
+// Picture pixel (x, y) as a point on the page, wherever the picture is and
+// however it is scaled: the pixel's centre.
+async function onPage(page, [x, y]) {
+  const box = await (await page.$("#canvas")).boundingBox();
+  return [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
+}
+
+async function drag(page, button, from, to, steps = 1) {
+  const [x0, y0] = await onPage(page, from);
+  const [x1, y1] = await onPage(page, to);
+  await page.mouse.move(x0, y0);
+  await page.mouse.down({ button });
+  await page.mouse.move(x1, y1, { steps });
+  await page.mouse.up({ button });
+  await settle(page);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+
+module.exports = { PAGE, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused };
