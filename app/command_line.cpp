@@ -8,13 +8,21 @@
 
 namespace {
 
-// The usage, then every control as the table has it.
+// The usage, then every control as the table has it, its label in a column
+// of 12.
 void printHelp() {
     std::fputs("Usage: veltrano [--help] [--version] [-geometry WxH+X+Y] [GLUT options]\n"
                "Shows how a solid is projected onto the plane z = 0.\n"
                "\n"
                "Controls\n", stdout);
-    for (const Control& c : kControls) std::printf("  %-12s %s\n", c.label, controlText(c).c_str());
+    for (const Control& c : kControls) {
+        std::fputs("  ", stdout);
+        std::fputs(c.label, stdout);
+        for (std::size_t n = std::strlen(c.label); n < 12; ++n) std::fputc(' ', stdout);
+        std::fputc(' ', stdout);
+        std::fputs(controlText(c).text, stdout);
+        std::fputc('\n', stdout);
+    }
     std::fputs("Letters work in either case. Close the window to quit.\n", stdout);
 }
 
@@ -49,7 +57,7 @@ bool answeredInfoOption(int argc, char** argv) {
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("veltrano " VELTRANO_VERSION);
+            std::fputs("veltrano " VELTRANO_VERSION "\n", stdout);
             return true;
         }
     }

@@ -78,9 +78,14 @@ const Control* controlForDrag(int button) {
     return nullptr;
 }
 
-std::string controlText(const Control& control) {
-    if (control.solid > 0) return std::string("show the ") + kSolidDemos[control.solid - 1].name;
-    return control.does;
+ControlText controlText(const Control& control) {
+    ControlText t{};
+    const char* parts[2] = {control.solid > 0 ? "show the " : control.does,
+                            control.solid > 0 ? kSolidDemos[control.solid - 1].name : ""};
+    std::size_t n = 0;
+    for (const char* part : parts)
+        for (const char* c = part; *c && n + 1 < sizeof t.text; ++c) t.text[n++] = *c;
+    return t;
 }
 
 void runKey(const Control& control) {

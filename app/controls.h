@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "demo/projection_display.h"
 #include "scene/scene.h"
@@ -82,7 +81,10 @@ inline constexpr std::size_t kControlCount = sizeof kControls / sizeof kControls
 const Control* controlForKey(unsigned char key);
 // The row of the drag with this button, or null.
 const Control* controlForDrag(int button);
-// What the row does, in words: its own, or for a solid key "show the <name>".
-std::string controlText(const Control& control);
+// What a row does, in words: its own, or for a solid key "show the <name>".
+struct ControlText {
+    char text[96];
+};
+ControlText controlText(const Control& control);
 // The key's action on the scene: select, toggle or act.
 void runKey(const Control& control);

@@ -25,6 +25,8 @@ parser.add_argument("--only", choices=["lag", "web"], help="run only these figur
 args = parser.parse_args()
 
 rows = []  # (figure, value, floor, unit)
+# What index.html loads.
+PAGE_FILES = ("index.html", "page.css", "page.js", "veltrano.js", "veltrano.wasm")
 
 
 def kernel():
@@ -95,8 +97,8 @@ def web_rows():
     rows.append(("page load to first frame, median", web["pageLoad"], web["floorLoad"], "ms"))
     rows.append(("page frame, everything shown, median", web["pageFrame"] * 1e3, web["floorFrame"] * 1e3, "us"))
     size = sum(len(gzip.compress(open(os.path.join(args.web_page, name), "rb").read(), 9))
-               for name in ("veltrano.js", "veltrano.wasm"))
-    rows.append((".js and .wasm gzipped (goal: under 100 KB)", size / 1024, 100, "KB"))
+               for name in PAGE_FILES)
+    rows.append(("page's files gzipped (goal: at most 30 KB)", size / 1024, 30, "KB"))
 
 
 def start_once(program, env):
@@ -166,4 +168,4 @@ for figure, value, floor, unit in rows:
         print("%-48s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
 print("floors: the blank real frame (everything off) for frame figures; bench/floor.cpp for start-up and memory;")
 print("one refresh period (1/60 s) for the drag lag, whose goal is at most two;")
-print("bench/web_floor.cpp for the page, whose load goal is within 1.2 times of it")
+print("bench/web_floor.cpp for the page, whose goals are a load within 1.2 times of it and a frame within 1.5 times")

@@ -1,7 +1,8 @@
 // Times the page and the floor page in headless Chromium, interleaved in
 // one run: from navigation to the end of the first frame that draws, and
-// the time of a frame (the animation-frame callback that draws it) with
-// everything shown, asked for by a key. Prints JSON with medians in ms.
+// the time of a frame with everything shown, asked for by a key: its
+// animation-frame callback run 100 times in a row, since the browser's
+// clock steps by 100 microseconds. Prints JSON with medians in ms.
 //
 //   node web_bench.js PAGE_URL FLOOR_URL [LOADS] [FRAMES]
 "use strict";
@@ -10,9 +11,11 @@ const path = require("path");
 const { launch } = require(path.join(__dirname, "../tests/web/browser"));
 
 // Runs in the page before its scripts: notes when the first animation-frame
-// callback that draws ends, and how long each drawing callback takes.
+// callback that draws ends, and how long each drawing callback takes, run
+// window.benchRepeat times (once at first).
 function instrument() {
   window.benchFrames = [];
+  window.benchRepeat = 1;
   let drew = false;
   for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype])
     for (const name of ["drawArrays", "drawElements"]) {
@@ -22,12 +25,13 @@ function instrument() {
   const realRaf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => realRaf((t) => {
     drew = false;
+    const repeat = window.benchRepeat;
     const start = performance.now();
-    callback(t);
+    for (let k = 0; k < repeat; ++k) callback(t);
     const end = performance.now();
     if (!drew) return;
     if (window.benchFirstFrame === undefined) window.benchFirstFrame = end;
-    window.benchFrames.push(end - start);
+    window.benchFrames.push((end - start) / repeat);
   });
 }
 
@@ -53,7 +57,7 @@ function idleKey(page) {
 // The median frame over count frames, each asked for by a key with no action.
 async function frames(page, count, prepare, key) {
   await page.evaluate(prepare);
-  await page.evaluate(() => { window.benchFrames = []; });
+  await page.evaluate(() => { window.benchFrames = []; window.benchRepeat = 100; });
   for (let k = 0; k < count; ++k) {
     await page.keyboard.press(key);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));

@@ -1,23 +1,72 @@
-// The floor to compare the page with: the same toolchain, the same 800x600
-// GL canvas and display mode, and in each frame a clear, one line of width
-// 1 and one of width 3, drawn through the same platform layer as the page's
-// wide lines. A key asks for another frame, as in the page.
-#include "bench/floor_frame.h"
+// The page's floor: the least a page can do to draw what the page draws.
+// The same emcc flags; WebGL 1 opened through html5.h on an 800 x 600
+// canvas with a depth buffer; in each frame a clear, one line one pixel
+// wide and one three pixels wide (three one-pixel copies side by side),
+// straight from a buffer made once. A key asks for another frame, in the
+// next animation frame, as in the page.
+#include <GLES2/gl2.h>
+#include <emscripten/html5.h>
 
 namespace {
 
-void key(unsigned char, int, int) { glutPostRedisplay(); }
+const char kVertexShader[] = "attribute vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }";
+const char kFragmentShader[] = "precision mediump float; void main() { gl_FragColor = vec4(1.0); }";
+
+// x from -0.5 to 0.5 at y = 0; then x = 0 from y = -0.5 to 0.5, at -1, 0 and +1 pixel.
+const float kLines[] = {-0.5f, 0, 0.5f, 0,
+                        -1 / 400.0f, -0.5f, -1 / 400.0f, 0.5f, 0, -0.5f, 0, 0.5f, 1 / 400.0f, -0.5f, 1 / 400.0f, 0.5f};
+
+bool asked;
+
+EM_BOOL frame(double, void*) {
+    asked = false;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDrawArrays(GL_LINES, 0, 8);
+    return EM_FALSE;
+}
+
+void ask() {
+    if (asked) return;
+    asked = true;
+    emscripten_request_animation_frame(frame, nullptr);
+}
+
+EM_BOOL key(int, const EmscriptenKeyboardEvent*, void*) {
+    ask();
+    return EM_TRUE;
+}
+
+GLuint shader(GLenum type, const char* source) {
+    const GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    return s;
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    glutInitWindowSize(800, 600);
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutCreateWindow("Veltrano floor");
-    glutDisplayFunc(drawFloorFrame);
-    glutKeyboardFunc(key);
+int main() {
+    emscripten_set_canvas_element_size("#canvas", 800, 600);
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.majorVersion = 1;
+    emscripten_webgl_make_context_current(emscripten_webgl_create_context("#canvas", &attributes));
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, shader(GL_VERTEX_SHADER, kVertexShader));
+    glAttachShader(program, shader(GL_FRAGMENT_SHADER, kFragmentShader));
+    glLinkProgram(program);
+    glUseProgram(program);
+    GLuint buffer;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kLines, kLines, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glClearColor(0, 0, 0, 0);
     glEnable(GL_DEPTH_TEST);
-    glutMainLoop();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, key);
+    ask();
+    return 0;
 }

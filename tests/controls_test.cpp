@@ -50,7 +50,7 @@ TEST(ControlsTest, HelpPrintsEveryRowWithWhatItDoes) {
     Strings labels;
     for (const Control& c : kControls) {
         labels.push_back(c.label);
-        EXPECT_NE(text.find(controlText(c)), std::string::npos) << c.label;
+        EXPECT_NE(text.find(controlText(c).text), std::string::npos) << c.label;
     }
     EXPECT_EQ(helpLabels(text), labels);
     EXPECT_NE(text.find("show the tripod"), std::string::npos) << "a solid is named by its demonstration";

@@ -19,7 +19,7 @@ struct Field {
 };
 
 std::vector<Field> fields() {
-    std::istringstream in(pageStateLayout());
+    std::istringstream in(pageStateLayout().text);
     std::vector<Field> all;
     int at = 0;
     for (Field f; in >> f.name >> f.width;) {
@@ -91,10 +91,26 @@ TEST_F(PageStateTest, EveryControlChangesAFieldOfTheState) {
 }
 
 TEST_F(PageStateTest, TheControlsListHoldsEveryRowAndEverySolidsName) {
-    const std::string json = pageControlsJson();
+    const PageControlsJson gathered = pageControlsJson();
+    EXPECT_FALSE(gathered.overflowed);
+    EXPECT_FALSE(pageStateLayout().overflowed);
+    const std::string json = gathered.text;
+    EXPECT_EQ(json.substr(json.size() - 2), "]}");
     for (const Control& c : kControls)
         EXPECT_NE(json.find("\"label\": \"" + std::string(c.label) + "\""), std::string::npos) << c.label;
     for (const SolidDemo& s : kSolidDemos) EXPECT_NE(json.find('"' + std::string(s.name) + '"'), std::string::npos);
     EXPECT_NE(json.find("\"does\": \"show the cube\""), std::string::npos);
     EXPECT_NE(json.find("\"group\": \"pan\", \"label\": \"a\", \"keys\": \"aA\""), std::string::npos);
+}
+
+TEST(PageTextTest, NumbersQuotesAndACutShortText) {
+    PageText<64> t{};
+    t.add(-120), t.add(' '), t.add(0), t.add(' ');
+    t.addQuoted("a\"b\\c\n");
+    EXPECT_STREQ(t.text, "-120 0 \"a\\\"b\\\\c\\u000a\"");
+    EXPECT_FALSE(t.overflowed);
+    PageText<4> small{};
+    small.add("abcdef");
+    EXPECT_STREQ(small.text, "abc");
+    EXPECT_TRUE(small.overflowed);
 }

@@ -1,4 +1,4 @@
-// The computations behind the page's own GLU and GLUT forms.
+// The geometry of the page's own GLUT shapes.
 #include "platform/web/shapes.h"
 
 #include <cmath>
@@ -7,20 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Point {
-    double x, y, z, w;
-};
-
-Point times(const shapes::ColumnMatrix& a, double x, double y, double z) {
-    const double p[4] = {x, y, z, 1};
-    double r[4];
-    for (int row = 0; row < 4; ++row) {
-        r[row] = 0;
-        for (int c = 0; c < 4; ++c) r[row] += a.m[c * 4 + row] * p[c];
-    }
-    return {r[0], r[1], r[2], r[3]};
-}
 
 // The primitives a shape emits, each with its points.
 struct Recorded {
@@ -38,54 +24,6 @@ struct RecordingSink {
 double length(const std::vector<double>& p) { return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]); }
 
 }  // namespace
-
-TEST(ShapesLookAt, PutsTheEyeAtTheOriginLookingDownMinusZ) {
-    const struct {
-        double eye[3], center[3];
-    } cases[] = {
-        {{10, 14.142136, 10}, {0, 0, 0}},  // the camera at start
-        {{10.1, 14.142136, 10}, {0.1, 0, 0}},
-        {{0.1414, 19.999, 0.1414}, {0, 0, 0}},  // almost straight above
-        {{-3, 2, 40}, {1, -1, 2}},
-    };
-    for (const auto& c : cases) {
-        const shapes::ColumnMatrix v = shapes::lookAt(c.eye[0], c.eye[1], c.eye[2], c.center[0], c.center[1],
-                                                      c.center[2], 0, 1, 0);
-        const Point eye = times(v, c.eye[0], c.eye[1], c.eye[2]);
-        EXPECT_NEAR(eye.x, 0, 1e-12);
-        EXPECT_NEAR(eye.y, 0, 1e-12);
-        EXPECT_NEAR(eye.z, 0, 1e-12);
-        const double d = std::sqrt(std::pow(c.center[0] - c.eye[0], 2) + std::pow(c.center[1] - c.eye[1], 2) +
-                                   std::pow(c.center[2] - c.eye[2], 2));
-        const Point center = times(v, c.center[0], c.center[1], c.center[2]);
-        EXPECT_NEAR(center.x, 0, 1e-9);
-        EXPECT_NEAR(center.y, 0, 1e-9);
-        EXPECT_NEAR(center.z, -d, 1e-9);
-        // A point above the centre appears above it, and the rotation is rigid.
-        const Point above = times(v, c.center[0], c.center[1] + 1, c.center[2]);
-        EXPECT_GT(above.y, 0);
-        EXPECT_NEAR(above.x, 0, 1e-9);
-        for (int r = 0; r < 3; ++r)
-            EXPECT_NEAR(v.m[r] * v.m[r] + v.m[4 + r] * v.m[4 + r] + v.m[8 + r] * v.m[8 + r], 1, 1e-12);
-        EXPECT_EQ(v.m[3], 0);
-        EXPECT_EQ(v.m[15], 1);
-    }
-}
-
-TEST(ShapesPerspective, MapsTheNearAndFarPlanesAndTheFieldOfView) {
-    const double aspect = 800.0 / 600.0;
-    const shapes::ColumnMatrix p = shapes::perspective(50, aspect, 0.3, 300);
-    const Point nearest = times(p, 0, 0, -0.3), farthest = times(p, 0, 0, -300);
-    EXPECT_NEAR(nearest.z / nearest.w, -1, 1e-12);
-    EXPECT_NEAR(farthest.z / farthest.w, 1, 1e-9);
-    // The top edge of the field of view at depth 10, and the right edge.
-    const double top = 10 * std::tan(25 * shapes::kPi / 180);
-    const Point edge = times(p, top * aspect, top, -10);
-    EXPECT_NEAR(edge.x / edge.w, 1, 1e-12);
-    EXPECT_NEAR(edge.y / edge.w, 1, 1e-12);
-    EXPECT_EQ(p.m[11], -1);
-    EXPECT_EQ(p.m[15], 0);
-}
 
 TEST(ShapesWireSphere, LatitudeLoopsThenMeridiansFromPoleToPole) {
     RecordingSink sink;

@@ -102,7 +102,25 @@
     message.className = "no-webgl";
     message.setAttribute("role", "alert");
     canvas.replaceWith(message);
+    document.querySelector("aside").hidden = true;  // no numbers to show, nothing to choose
+    document.getElementById("drag-mode").closest("label").hidden = true;
     rejectReady(failed);
+  }
+
+  // While the browser has taken the picture's WebGL away (it may, to save
+  // memory or after a driver fault), a note lies over it until it is back.
+  let lostNote = null;
+  function pictureLost(lost) {
+    if (lost && !lostNote) {
+      lostNote = element("div", "The picture is away for a moment: the browser took back its graphics. " +
+                         "It returns by itself.");
+      lostNote.className = "picture-lost";
+      lostNote.setAttribute("role", "status");
+      canvas.after(lostNote);
+    } else if (!lost && lostNote) {
+      lostNote.remove();
+      lostNote = null;
+    }
   }
 
   window.Module = {
@@ -111,17 +129,21 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onNoWebGL: noWebGL,
+    onContextLost: pictureLost,
     postRun: [() => {
       if (failed) return;
       layout = readLayout(UTF8ToString(Module._veltranoStateLayout()));
       table = JSON.parse(UTF8ToString(Module._veltranoControls()));
       Module._veltranoStart();
       setDragMode(document.getElementById("drag-mode").value);
-      showControls();
       // The picture takes the keys at load, but never inside another page's frame.
       if (window.top === window) canvas.focus({ preventScroll: true });
-      showState();
       ready();
+      // The panel once the first frame is drawn, so that the picture comes first.
+      requestAnimationFrame(() => {
+        showControls();
+        showState();
+      });
     }],
   };
 

@@ -1,7 +1,5 @@
 #include "web/page_controls.h"
 
-#include <cstdio>
-
 #include "app/controls.h"
 
 namespace {
@@ -17,37 +15,28 @@ const char* groupName(ControlGroup g) {
     return "";
 }
 
-// text as a JSON string: quotes, backslashes and control bytes escaped.
-std::string quoted(const std::string& text) {
-    std::string s = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            s += escape;
-        } else {
-            s += c;
-        }
-    }
-    return s + '"';
-}
-
 }  // namespace
 
-std::string pageControlsJson() {
-    std::string json = "{\"solids\": [";
-    for (int s = 0; s < kSolidCount; ++s) json += (s ? ", " : "") + quoted(kSolidDemos[s].name);
-    json += "], \"controls\": [";
+PageControlsJson pageControlsJson() {
+    PageControlsJson json{};
+    json.add("{\"solids\": [");
+    for (int s = 0; s < kSolidCount; ++s) {
+        if (s) json.add(", ");
+        json.addQuoted(kSolidDemos[s].name);
+    }
+    json.add("], \"controls\": [");
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& c = kControls[i];
-        json += i ? ", " : "";
-        json += "{\"group\": " + quoted(groupName(c.group)) + ", \"label\": " + quoted(c.label) +
-                ", \"keys\": " + quoted(c.keys) + ", \"does\": " + quoted(controlText(c)) +
-                ", \"button\": " + std::to_string(c.button) + ", \"solid\": " + std::to_string(c.solid) +
-                ", \"changes\": " + quoted(c.changes) + "}";
+        if (i) json.add(", ");
+        json.add("{\"group\": "), json.addQuoted(groupName(c.group));
+        json.add(", \"label\": "), json.addQuoted(c.label);
+        json.add(", \"keys\": "), json.addQuoted(c.keys);
+        json.add(", \"does\": "), json.addQuoted(controlText(c).text);
+        json.add(", \"button\": "), json.add(c.button);
+        json.add(", \"solid\": "), json.add(c.solid);
+        json.add(", \"changes\": "), json.addQuoted(c.changes);
+        json.add('}');
     }
-    return json + "]}";
+    json.add("]}");
+    return json;
 }

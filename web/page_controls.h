@@ -5,6 +5,8 @@
 // from it.
 #pragma once
 
-#include <string>
+#include "web/page_text.h"
 
-std::string pageControlsJson();
+using PageControlsJson = PageText<8192>;
+
+PageControlsJson pageControlsJson();

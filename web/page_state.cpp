@@ -9,10 +9,12 @@ void put(double*& out, const Matrix4& m) { for (float e : m.element) put(out, e)
 
 }  // namespace
 
-std::string pageStateLayout() {
-    std::string layout;
-#define VELTRANO_LAYOUT(name, expr) \
-    layout += (layout.empty() ? "" : " ") + std::string(#name " ") + std::to_string(0 VELTRANO_PAGE_STATE_WIDTH(name, expr));
+PageStateLayout pageStateLayout() {
+    PageStateLayout layout{};
+#define VELTRANO_LAYOUT(name, expr)          \
+    if (layout.length) layout.add(' ');      \
+    layout.add(#name " ");                   \
+    layout.add(0 VELTRANO_PAGE_STATE_WIDTH(name, expr));
     VELTRANO_PAGE_STATE(VELTRANO_LAYOUT)
 #undef VELTRANO_LAYOUT
     return layout;

@@ -3,10 +3,10 @@
 // pageStateLayout() and the values from the buffer that writePageState fills.
 #pragma once
 
-#include <string>
 #include <type_traits>
 
 #include "scene/scene.h"
+#include "web/page_text.h"
 
 #define VELTRANO_PAGE_STATE(X)                \
     X(direction, projectionDirection)         \
@@ -35,6 +35,7 @@ template <> struct PageStateWidth<Matrix4> : std::integral_constant<int, 16> {};
 constexpr int kPageStateSize = 0 VELTRANO_PAGE_STATE(VELTRANO_PAGE_STATE_WIDTH);
 
 // "direction 3 matrix 16 solid 1 ...": each field's name and width, in order.
-std::string pageStateLayout();
+using PageStateLayout = PageText<1024>;
+PageStateLayout pageStateLayout();
 // Every field in order, widened to double.
 void writePageState(double (&out)[kPageStateSize]);

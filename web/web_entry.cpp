@@ -3,8 +3,6 @@
 // primary button does.
 #include <emscripten.h>
 
-#include <string>
-
 #include "app/input.h"
 #include "platform/gl.h"
 #include "web/page_controls.h"
@@ -21,7 +19,8 @@ void onPageMouse(int button, int state, int x, int y) {
 }
 
 double state[kPageStateSize];
-std::string layout, controls;
+PageStateLayout layout;
+PageControlsJson controls;
 
 }  // namespace
 
@@ -32,8 +31,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void veltranoStart() { glutMouseFunc(onPageMouse); }
 
 EMSCRIPTEN_KEEPALIVE const char* veltranoStateLayout() {
-    if (layout.empty()) layout = pageStateLayout();
-    return layout.c_str();
+    if (!layout.length) layout = pageStateLayout();
+    return layout.text;
 }
 
 EMSCRIPTEN_KEEPALIVE const double* veltranoState() {
@@ -42,8 +41,8 @@ EMSCRIPTEN_KEEPALIVE const double* veltranoState() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* veltranoControls() {
-    if (controls.empty()) controls = pageControlsJson();
-    return controls.c_str();
+    if (!controls.length) controls = pageControlsJson();
+    return controls.text;
 }
 
 EMSCRIPTEN_KEEPALIVE void veltranoKey(int key) { onKeyboard(static_cast<unsigned char>(key), 0, 0); }

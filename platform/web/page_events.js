@@ -2,7 +2,7 @@
 // positions as the fractional CSS pixels they are, a passive wheel that
 // leaves the page scrolling, touches whose first moves the browser must not
 // keep for itself. Each goes to web_glut.cpp with the picture's box at that
-// moment. Also the GL context, made through the browser's GL emulation.
+// moment. And what the page is told: no WebGL, or a context lost and back.
 mergeInto(LibraryManager.library, {
   webListenToPicture: function () {
     const canvas = Module["canvas"];
@@ -35,12 +35,11 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener(type, touches, { passive: false });
   },
 
-  webCreateContext__deps: ["$Browser"],
-  webCreateContext: function (depth) {
-    return !!Browser.createContext(Module["canvas"], true, true, { antialias: false, alpha: false, depth: !!depth });
-  },
-
   webReportNoWebGL: function () {
     if (Module["onNoWebGL"]) Module["onNoWebGL"]();
+  },
+
+  webReportContextLost: function (lost) {
+    if (Module["onContextLost"]) Module["onContextLost"](!!lost);
   },
 });

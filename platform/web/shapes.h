@@ -1,26 +1,11 @@
-// The computations behind our own forms of the GLU and GLUT calls that the
-// browser's GL emulation lacks or gets wrong, as plain functions of their
-// arguments. They follow GLU's and freeglut's documented geometry, in
-// double precision, so that the page draws what the desktop draws.
+// The geometry of the page's glutWireSphere and glutSolidCone, as plain
+// functions of their arguments: freeglut's documented shapes, in double
+// precision, so that the page draws what the desktop draws.
 #pragma once
 
 #include <cmath>
 
 namespace shapes {
-
-// A 4x4 matrix column by column, as glMultMatrixd takes it: (row r, column c)
-// is m[c * 4 + r], both from 0.
-struct ColumnMatrix {
-    double m[16];
-};
-
-// The view of gluLookAt: the eye at the origin looking down -z toward the
-// centre, with up projected to +y; the translation by -eye folded in.
-ColumnMatrix lookAt(double ex, double ey, double ez, double cx, double cy, double cz,
-                    double ux, double uy, double uz);
-// The frustum of gluPerspective: vertical field of view in degrees, aspect
-// width / height, and the distances of the near and far planes.
-ColumnMatrix perspective(double fovy, double aspect, double zNear, double zFar);
 
 // The primitives a shape is drawn with.
 enum class Primitive { LineLoop, LineStrip, TriangleFan, TriangleStrip };

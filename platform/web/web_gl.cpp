@@ -1,165 +1,215 @@
-// Built only for the page. The emulation's own calls are made here by their
-// real names, so this file includes the forms without web_gl.h's macros.
+// Built only for the page: our forms of the program's GL, GLU and GLUT-shape
+// calls, over WebGL 1. The fixed-function pipeline (fixed_function.h)
+// gathers the frame's vertices with the matrices they go through; this file
+// hands them to one small shader program, a few draw calls a frame, and
+// builds what it holds on the GPU again when a lost context comes back.
+#include <GLES2/gl2.h>
+#include <emscripten/html5.h>
+
+#include "platform/web/fixed_function.h"
 #include "platform/web/shapes.h"
 #include "platform/web/web_gl_forms.h"
+#include "platform/web/web_gl_context.h"
 
 namespace {
 
-// The wide lines kept so far, as pairs of ends, up to a capacity far above
-// what the program draws wide in one go (30 edges); and of the batch being
-// given now, its mode, where it starts, its first and its latest vertex.
-constexpr int kWideCapacity = 4096;
-GLfloat lineWidth = 1;
-bool    inWideBatch;
-GLenum  wideMode;
-int     batchStart;
-int     batchVertices;
-GLfloat first[3], latest[3];
-GLfloat wide[kWideCapacity][3];
-int     wideCount;
+fixed::Pipeline pipeline;
+fixed::KeptBuffer<sizeof pipeline.vertices> keptVertices;
+fixed::KeptBuffer<sizeof pipeline.indices> keptIndices;
 
-bool isLines(GLenum mode) { return mode == GL_LINES || mode == GL_LINE_LOOP || mode == GL_LINE_STRIP; }
+// What WebGL holds, made anew for each context.
+struct Gpu {
+    GLuint program, vertexBuffer, indexBuffer;
+    GLint  matrices, pixel;  // uniforms
+    GLint  position, colour, matrix, shift;  // attributes
+};
+Gpu gpu;
+bool ready;  // a context to draw into
 
-void keep(const GLfloat* v) {
-    if (wideCount == kWideCapacity) return;
-    for (int k = 0; k < 3; ++k) wide[wideCount][k] = v[k];
-    ++wideCount;
+// The GL state the program set, kept to set it again on a new context.
+float clearColour[4];
+bool  depthTest;
+
+const char kVertexShader[] = R"(
+uniform mat4 matrices[16];
+uniform vec2 pixel;             // one window pixel in clip units over w
+attribute vec3 position;
+attribute vec3 colour;
+attribute float matrix;
+attribute vec2 shift;           // across a wide line, in window pixels
+varying vec3 shade;
+void main() {
+    vec4 p = matrices[int(matrix)] * vec4(position, 1.0);
+    p.xy += shift * pixel * p.w;
+    gl_Position = p;
+    shade = colour;
+}
+)";
+
+const char kFragmentShader[] = R"(
+precision mediump float;
+varying vec3 shade;
+void main() { gl_FragColor = vec4(shade, 1.0); }
+)";
+
+static_assert(fixed::kMaxMatrices == 16, "the vertex shader holds 16 matrices");
+
+GLuint compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
 }
 
-// A vertex of the wide batch: GL_LINES vertices are kept as they come; a
-// strip or a loop keeps each segment from the latest vertex to this one.
-void keepWideVertex(const GLfloat* v) {
-    if (wideMode == GL_LINES) {
-        keep(v);
-    } else if (batchVertices == 0) {
-        for (int k = 0; k < 3; ++k) first[k] = v[k];
-    } else {
-        keep(latest);
-        keep(v);
+// The program, the buffers and the GL state, on the context now current.
+void build() {
+    gpu.program = glCreateProgram();
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    glAttachShader(gpu.program, vs);
+    glAttachShader(gpu.program, fs);
+    glLinkProgram(gpu.program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    glUseProgram(gpu.program);
+    gpu.matrices = glGetUniformLocation(gpu.program, "matrices");
+    gpu.pixel = glGetUniformLocation(gpu.program, "pixel");
+    gpu.position = glGetAttribLocation(gpu.program, "position");
+    gpu.colour = glGetAttribLocation(gpu.program, "colour");
+    gpu.matrix = glGetAttribLocation(gpu.program, "matrix");
+    gpu.shift = glGetAttribLocation(gpu.program, "shift");
+    // Buffers of the whole capacity, filled by the parts that change.
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof pipeline.vertices, nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof pipeline.indices, nullptr, GL_DYNAMIC_DRAW);
+    keptVertices.size = keptIndices.size = 0;
+    const GLsizei stride = sizeof(fixed::Vertex);
+    const struct {
+        GLint  location;
+        GLint  size;
+        size_t offset;
+    } attributes[] = {{gpu.position, 3, offsetof(fixed::Vertex, x)}, {gpu.colour, 3, offsetof(fixed::Vertex, r)},
+                      {gpu.matrix, 1, offsetof(fixed::Vertex, matrix)}, {gpu.shift, 2, offsetof(fixed::Vertex, shiftX)}};
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(a.offset));
     }
-    for (int k = 0; k < 3; ++k) latest[k] = v[k];
-    ++batchVertices;
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    const int* v = pipeline.viewport;
+    glViewport(v[0], v[1], v[2], v[3]);
 }
 
-// Ends the wide batch: a loop closes from its latest vertex back to its
-// first, and a lone last vertex of GL_LINES is dropped, as GL drops it.
-void endWideBatch() {
-    if (wideMode == GL_LINE_LOOP && batchVertices > 1) {
-        keep(latest);
-        keep(first);
+// The part of a buffer's data that is not on the GPU yet.
+template <typename Kept>
+void send(GLenum target, Kept& kept, const void* data, std::size_t length) {
+    std::size_t first, end;
+    kept.changed(data, length, first, end);
+    if (end > first) glBufferSubData(target, first, end - first, static_cast<const unsigned char*>(data) + first);
+}
+
+// Draws what the pipeline gathered, in its order, and forgets it.
+void draw(fixed::Pipeline& p) {
+    if (ready && p.indexCount) {
+        send(GL_ARRAY_BUFFER, keptVertices, p.vertices, p.vertexCount * sizeof(fixed::Vertex));
+        send(GL_ELEMENT_ARRAY_BUFFER, keptIndices, p.indices, p.indexCount * sizeof(p.indices[0]));
+        glUniformMatrix4fv(gpu.matrices, static_cast<GLsizei>(p.matrixCount), GL_FALSE, p.matrices[0].m);
+        glUniform2f(gpu.pixel, p.viewport[2] ? 2.0f / p.viewport[2] : 0, p.viewport[3] ? 2.0f / p.viewport[3] : 0);
+        for (std::size_t k = 0; k < p.runCount; ++k) {
+            const fixed::Run& run = p.runs[k];
+            glDrawElements(run.kind == fixed::Kind::Lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(run.count),
+                           GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(run.first * sizeof(p.indices[0])));
+        }
     }
-    if (wideMode == GL_LINES && (wideCount - batchStart) % 2 == 1) --wideCount;
+    p.drawn();
 }
 
-// Draws the kept lines five times: in place and shifted by one pixel left,
-// right, up and down, by moving the projection in screen space. The shifts
-// across a line make it three pixels wide, as GL's wide lines are.
-void drawWideLines() {
-    if (wideCount == 0) return;
-    GLint viewport[4], matrixMode;
-    GLfloat projection[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    const int shift[5][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    glMatrixMode(GL_PROJECTION);
-    for (const auto& s : shift) {
-        glLoadIdentity();
-        glTranslated(2.0 * s[0] / viewport[2], 2.0 * s[1] / viewport[3], 0);
-        glMultMatrixf(projection);
-        glBegin(GL_LINES);
-            for (int k = 0; k < wideCount; ++k) glVertex3f(wide[k][0], wide[k][1], wide[k][2]);
-        glEnd();
+// The shapes' primitives into the pipeline.
+struct PipelineSink {
+    void begin(shapes::Primitive p) {
+        switch (p) {
+            case shapes::Primitive::LineLoop:      pipeline.begin(fixed::kLineLoop); break;
+            case shapes::Primitive::LineStrip:     pipeline.begin(fixed::kLineStrip); break;
+            case shapes::Primitive::TriangleFan:   pipeline.begin(fixed::kTriangleFan); break;
+            case shapes::Primitive::TriangleStrip: pipeline.begin(fixed::kTriangleStrip); break;
+        }
     }
-    glLoadMatrixf(projection);
-    glMatrixMode(static_cast<GLenum>(matrixMode));
-    wideCount = 0;
-}
-
-GLenum glMode(shapes::Primitive p) {
-    switch (p) {
-        case shapes::Primitive::LineLoop:      return GL_LINE_LOOP;
-        case shapes::Primitive::LineStrip:     return GL_LINE_STRIP;
-        case shapes::Primitive::TriangleFan:   return GL_TRIANGLE_FAN;
-        case shapes::Primitive::TriangleStrip: return GL_TRIANGLE_STRIP;
-    }
-    return GL_POINTS;
-}
-
-// Hands the shapes' primitives to the emulation.
-struct GlSink {
-    void begin(shapes::Primitive p)           { glBegin(glMode(p)); }
-    void vertex(double x, double y, double z) { glVertex3f(float(x), float(y), float(z)); }
-    void end()                                { glEnd(); }
+    void vertex(double x, double y, double z) { pipeline.vertex(x, y, z); }
+    void end() { pipeline.end(); }
 };
 
 }  // namespace
 
-void webVertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    const GLfloat v[3] = {float(x), float(y), float(z)};
-    if (inWideBatch)
-        keepWideVertex(v);
-    else
-        glVertex3f(v[0], v[1], v[2]);
+void webContextCreated() {
+    pipeline.start();
+    pipeline.flush = draw;
+    ready = true;
+    build();
 }
 
-void webLineWidth(GLfloat width) {
-    if (width != lineWidth) drawWideLines();
-    lineWidth = width;
+void webContextLost() {
+    ready = false;
+    pipeline.drawn();
 }
 
-void webBegin(GLenum mode) {
-    inWideBatch = lineWidth > 1 && isLines(mode);
-    if (!inWideBatch) {
-        drawWideLines();
-        glBegin(mode);
-        return;
-    }
-    wideMode = mode;
-    batchStart = wideCount;
-    batchVertices = 0;
+void webContextRestored() {
+    ready = true;
+    build();
 }
 
-void webEnd() {
-    if (!inWideBatch) {
-        glEnd();
-        return;
-    }
-    inWideBatch = false;
-    endWideBatch();
+void webBegin(unsigned mode)                          { pipeline.begin(mode); }
+void webEnd()                                         { pipeline.end(); }
+void webVertex3d(double x, double y, double z)        { pipeline.vertex(x, y, z); }
+void webColor3f(float r, float g, float b)            { pipeline.setColour(r, g, b); }
+void webLineWidth(float width)                        { pipeline.setLineWidth(width); }
+void webMatrixMode(unsigned mode)                     { pipeline.setMatrixMode(mode); }
+void webLoadIdentity()                                { pipeline.loadIdentity(); }
+void webPushMatrix()                                  { pipeline.pushMatrix(); }
+void webPopMatrix()                                   { pipeline.popMatrix(); }
+void webTranslated(double x, double y, double z)      { pipeline.translate(x, y, z); }
+void webRotated(double a, double x, double y, double z) { pipeline.rotate(a, x, y, z); }
+void webScaled(double x, double y, double z)          { pipeline.scale(x, y, z); }
+void webLookAt(double ex, double ey, double ez, double cx, double cy, double cz, double ux, double uy, double uz) {
+    pipeline.lookAt(ex, ey, ez, cx, cy, cz, ux, uy, uz);
+}
+void webPerspective(double fovy, double aspect, double zNear, double zFar) {
+    pipeline.perspective(fovy, aspect, zNear, zFar);
 }
 
-void webColor3f(GLfloat r, GLfloat g, GLfloat b)                   { drawWideLines(); glColor3f(r, g, b); }
-void webMatrixMode(GLenum mode)                                     { drawWideLines(); glMatrixMode(mode); }
-void webLoadIdentity()                                              { drawWideLines(); glLoadIdentity(); }
-void webPushMatrix()                                                { drawWideLines(); glPushMatrix(); }
-void webPopMatrix()                                                 { drawWideLines(); glPopMatrix(); }
-void webTranslated(GLdouble x, GLdouble y, GLdouble z)              { drawWideLines(); glTranslated(x, y, z); }
-void webRotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) { drawWideLines(); glRotated(angle, x, y, z); }
-void webScaled(GLdouble x, GLdouble y, GLdouble z)                  { drawWideLines(); glScaled(x, y, z); }
-void webFlush()                                                     { drawWideLines(); glFlush(); }
-
-void webLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
-               GLdouble ux, GLdouble uy, GLdouble uz) {
-    drawWideLines();
-    const shapes::ColumnMatrix view = shapes::lookAt(ex, ey, ez, cx, cy, cz, ux, uy, uz);
-    glMultMatrixd(view.m);
+void webViewport(int x, int y, int width, int height) {
+    pipeline.setViewport(x, y, width, height);
+    if (ready) glViewport(x, y, width, height);
 }
 
-void webPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
-    drawWideLines();
-    const shapes::ColumnMatrix frustum = shapes::perspective(fovy, aspect, zNear, zFar);
-    glMultMatrixd(frustum.m);
+void webClear(unsigned mask) {
+    draw(pipeline);
+    if (ready) glClear(mask);
 }
 
-void webWireSphere(GLdouble radius, GLint slices, GLint stacks) {
-    drawWideLines();
-    GlSink sink;
+void webClearColor(float r, float g, float b, float a) {
+    const float c[4] = {r, g, b, a};
+    for (int k = 0; k < 4; ++k) clearColour[k] = c[k];
+    if (ready) glClearColor(r, g, b, a);
+}
+
+// Only the depth test is ever enabled.
+void webEnable(unsigned capability) {
+    if (capability != GL_DEPTH_TEST) return;
+    draw(pipeline);
+    depthTest = true;
+    if (ready) glEnable(GL_DEPTH_TEST);
+}
+
+void webFlush() { draw(pipeline); }
+
+void webWireSphere(double radius, int slices, int stacks) {
+    PipelineSink sink;
     shapes::wireSphere(radius, slices, stacks, sink);
 }
 
-void webSolidCone(GLdouble base, GLdouble height, GLint slices, GLint stacks) {
-    drawWideLines();
-    GlSink sink;
+void webSolidCone(double base, double height, int slices, int stacks) {
+    PipelineSink sink;
     shapes::solidCone(base, height, slices, stacks, sink);
 }

@@ -7,13 +7,14 @@
 #include <emscripten/html5.h>
 
 #include "platform/web/page_input.h"
-#include "platform/web/web_gl_forms.h"
+#include "platform/web/web_gl_context.h"
+#include "platform/web/web_glut.h"
 
 extern "C" {
 // page_events.js
 void webListenToPicture();
-bool webCreateContext(bool depth);
 void webReportNoWebGL();
+void webReportContextLost(bool lost);
 }
 
 namespace {
@@ -34,6 +35,21 @@ EM_BOOL keyDown(int /*type*/, const EmscriptenKeyboardEvent* e, void* /*userData
 }
 
 page::Picture picture(double left, double top, double width, double height) { return {left, top, width, height}; }
+
+// A lost context may come back only if its loss is not taken as final:
+// returning true prevents the event's default.
+EM_BOOL contextLost(int /*type*/, const void* /*reserved*/, void* /*userData*/) {
+    webContextLost();
+    webReportContextLost(true);
+    return EM_TRUE;
+}
+
+EM_BOOL contextRestored(int /*type*/, const void* /*reserved*/, void* /*userData*/) {
+    webContextRestored();
+    webReportContextLost(false);
+    glutPostRedisplay();
+    return EM_TRUE;
+}
 
 }  // namespace
 
@@ -70,15 +86,29 @@ void glutInitWindowSize(int width, int height) {
     emscripten_set_canvas_element_size("#canvas", width, height);
 }
 void glutInitWindowPosition(int /*x*/, int /*y*/) {}  // the page places the picture
-int glutGet(GLenum /*what*/) { return 0; }
+int glutGet(unsigned /*what*/) { return 0; }  // the page has no screen of its own
 
+// WebGL 1 with the desktop window's buffers: RGB without alpha, a depth
+// buffer when asked for, no multisampling.
 int glutCreateWindow(const char* /*title*/) {
-    if (!webCreateContext((displayMode & GLUT_DEPTH) != 0)) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = (displayMode & GLUT_DEPTH) != 0;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.majorVersion = 1;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+    if (context <= 0) {
         // Like a desktop GLUT without a display, the program stops here;
         // the page says why instead of a picture.
         webReportNoWebGL();
         emscripten_exit_with_live_runtime();
     }
+    emscripten_webgl_make_context_current(context);
+    webContextCreated();
+    emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, contextLost);
+    emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, contextRestored);
     webListenToPicture();
     emscripten_set_keydown_callback("#canvas", nullptr, EM_FALSE, keyDown);
     glutPostRedisplay();  // the first showing of the window

@@ -211,6 +211,32 @@ describe("wheel", () => {
   });
 });
 
+describe("a lost WebGL context", () => {
+  it("shows a note while lost and, restored, the same picture as before", async () => {
+    const { page, problems } = await open(chromium, site.url);
+    await page.keyboard.press("x");
+    await page.keyboard.press("i");
+    await drag(page, "middle", [300, 300], [340, 320], 2);
+    await settle(page);
+    const canvas = await page.$("#canvas");
+    const before = await canvas.screenshot();
+    await page.evaluate(() => {
+      window.lose = document.getElementById("canvas").getContext("webgl").getExtension("WEBGL_lose_context");
+      window.lose.loseContext();
+    });
+    await page.waitForSelector(".picture-lost", { timeout: 5000 });
+    await page.keyboard.press("z");  // the state goes on changing while the picture is away
+    await page.keyboard.press("z");
+    await page.evaluate(() => window.lose.restoreContext());
+    await page.waitForFunction(() => !document.querySelector(".picture-lost"), { timeout: 5000 });
+    await settle(page);
+    await settle(page);
+    assert.ok(before.equals(await canvas.screenshot()), "the picture after the context came back");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 describe("without WebGL", () => {
   it("a message stands where the picture would be and ready rejects with the reason", async () => {
     const browser = await launch("chromium", ["--disable-webgl", "--disable-3d-apis"]);

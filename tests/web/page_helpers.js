@@ -28,7 +28,6 @@ const fromScript = (m) => m.type() === "error" || (m.location() && m.location().
 function watchConsole(page) {
   const problems = [];
   page.on("console", (m) => {
-    if (/^WARNING: using emscripten GL/.test(m.text())) return;  // the GL emulation's, until it goes
     if (fromScript(m)) problems.push(`${m.type()}: ${m.text()}`);
   });
   page.on("pageerror", (e) => problems.push("pageerror: " + e.message));

@@ -95,8 +95,10 @@ class PageTest(unittest.TestCase):
 
     def assertSamePicture(self, page, desktop):
         self.assertEqual((page.width, page.height), (800, 600))
-        self.assertGreaterEqual(matched_share(page, desktop), 0.9, "page pixels found on the desktop")
-        self.assertGreaterEqual(matched_share(desktop, page), 0.9, "desktop pixels found in the page")
+        found_on_desktop, found_in_page = matched_share(page, desktop), matched_share(desktop, page)
+        print("coloured pixels within a pixel: %.4f of the page's, %.4f of the desktop's" % (found_on_desktop, found_in_page))
+        self.assertGreaterEqual(found_on_desktop, 0.99, "page pixels found on the desktop")
+        self.assertGreaterEqual(found_in_page, 0.99, "desktop pixels found in the page")
         # The projection's lines are three pixels wide in both.
         self.assertAlmostEqual(page.count(BLUE) / desktop.count(BLUE), 1, delta=0.2)
 
