@@ -1,7 +1,5 @@
 #include "app/controls.h"
 
-#include "viewer/aids.h"
-
 namespace {
 
 // Each solid of the demonstration's table has exactly one key, and no key
@@ -32,17 +30,6 @@ constexpr bool noControlTwice() {
     return true;
 }
 static_assert(noControlTwice(), "a byte or a button in two rows of kControls");
-
-// Each aid has a key that switches it.
-constexpr bool everyAidHasASwitch() {
-    for (const Aid& aid : kAids) {
-        int keys = 0;
-        for (const Control& c : kControls) keys += c.flag == &(camera.*aid.flag);
-        if (keys != 1) return false;
-    }
-    return true;
-}
-static_assert(everyAidHasASwitch(), "one switch in kControls for each aid of kAids");
 
 }  // namespace
 

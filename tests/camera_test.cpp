@@ -50,6 +50,7 @@ TEST(CameraOrbit, VerticalStepTurnsPitch) {
 }
 
 TEST(CameraOrbit, PitchStopsShortOfStraightUp) {
+    EXPECT_EQ(kPitchBound, 1.5607964f);  // pi / 2 - 0.01 from the float pi, stored as float
     Camera c;
     c.orbit(0, -200);
     EXPECT_EQ(cameraPitch, -kPitchBound);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/gl_recorder.h"
+#include "viewer/aids.h"
 
 int veltranoMain(int argc, char** argv);  // app/main.cpp, renamed for the tests
 
@@ -55,6 +56,14 @@ TEST(ControlsTest, HelpPrintsEveryRowWithWhatItDoes) {
     EXPECT_EQ(helpLabels(text), labels);
     EXPECT_NE(text.find("show the tripod"), std::string::npos) << "a solid is named by its demonstration";
     EXPECT_NE(text.find("Close the window to quit."), std::string::npos);
+}
+
+TEST(ControlsTest, EachAidHasOneSwitch) {
+    for (const Aid& aid : kAids) {
+        int switches = 0;
+        for (const Control& c : kControls) switches += c.flag == &(camera.*aid.flag);
+        EXPECT_EQ(switches, 1);
+    }
 }
 
 TEST(ControlsTest, DragsAreTheThreeButtonsAndKeysAnswerToBothCases) {

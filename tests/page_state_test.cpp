@@ -3,11 +3,13 @@
 #include "web/page_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/controls.h"
+#include "tests/support/checks.h"
 #include "tests/support/scene_fixture.h"
 #include "web/page_controls.h"
 
@@ -113,4 +115,62 @@ TEST(PageTextTest, NumbersQuotesAndACutShortText) {
     small.add("abcdef");
     EXPECT_STREQ(small.text, "abc");
     EXPECT_TRUE(small.overflowed);
+}
+
+TEST_F(PageStateTest, SettersTakeTheFloatNearestEachValueAndRefuseWhatTheCameraWouldNot) {
+    setPageDirection(0.3, -1e-9);
+    EXPECT_EQ(projectionDirection.x, 0.3f);
+    EXPECT_EQ(projectionDirection.y, -1e-9f);
+    EXPECT_EQ(projectionDirection.z, 2);
+    setPageDirection(std::nan(""), 1);
+    EXPECT_EQ(projectionDirection.x, 0.3f);
+
+    for (int solid : {0, kSolidCount + 1, -3}) setPageSolid(solid);
+    EXPECT_EQ(selectedSolid, 2);
+    setPageSolid(kSolidCount);
+    EXPECT_EQ(selectedSolid, kSolidCount);
+
+    EXPECT_TRUE(setPageSwitch("grid", 1));
+    EXPECT_EQ(camera.showGrid, 1);
+    EXPECT_TRUE(setPageSwitch("grid", 7));  // a switch, but not a value it takes
+    EXPECT_EQ(camera.showGrid, 1);
+    EXPECT_FALSE(setPageSwitch("solid", 1));
+    EXPECT_FALSE(setPageSwitch("nothing", 1));
+
+    const double centre[3] = {0.1, 0, 0};
+    const double eye[3] = {3.1, 4, 0};  // 5 away: refused, as the zoom refuses it
+    EXPECT_EQ(pageCameraDistance(eye, centre), 5);
+    const std::string before = sceneState();
+    EXPECT_FALSE(setPageCamera(eye, centre, 0, 0));
+    const double far[3] = {50.1, 0, 0};
+    EXPECT_FALSE(setPageCamera(far, centre, 0, 0));
+    const double good[3] = {3.1, 4, 0.5};
+    EXPECT_FALSE(setPageCamera(good, centre, 0, kPitchBound * 1.0001));
+    EXPECT_FALSE(setPageCamera(good, centre, std::nan(""), 0));
+    EXPECT_EQ(sceneState(), before);
+    EXPECT_TRUE(setPageCamera(good, centre, 123.4, -kPitchBound));
+    EXPECT_EQ(camera.eye.z, 0.5f);
+    EXPECT_EQ(camera.center.x, 0.1f);
+    EXPECT_EQ(cameraYaw, 123.4f);
+    EXPECT_EQ(cameraPitch, -kPitchBound);
+}
+
+TEST_F(PageStateTest, ResetIsAFreshStart) {
+    const std::string fresh = sceneState();
+    setPageDirection(1, 2);
+    camera.pan(1, 1, 1);
+    runKey(kControls[kControlCount - 1]);
+    resetPageScene();
+    EXPECT_EQ(sceneState(), fresh);
+}
+
+TEST_F(PageStateTest, AnOrbitByValuePlacesTheEyeAsTheOrbitDoes) {
+    Camera orbited = camera;
+    orbited.orbit(100, 30);  // the angles it reaches, and where it puts the eye
+    const float yaw = cameraYaw, pitch = cameraPitch;
+    resetPageScene();
+    const double centre[3] = {0, 0, 0};
+    ASSERT_TRUE(setPageOrbit(centre, yaw, pitch));
+    expectVec(camera.eye, orbited.eye.x, orbited.eye.y, orbited.eye.z);
+    EXPECT_FALSE(setPageOrbit(centre, 0, 2));  // beyond the bound
 }

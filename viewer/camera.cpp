@@ -11,11 +11,6 @@ namespace {
 constexpr double kOrbitScale = 200;  // pixels per radian
 constexpr double kZoomPercent = 100;
 constexpr double kPanDivisor = 10;
-constexpr double kMinDistance = 5;
-constexpr double kMaxDistance = 50;
-
-// The pitch stays 0.01 rad short of straight up or down.
-const float kPitchBound = static_cast<float>(static_cast<double>(kPi) / 2 - 0.01);
 
 // The eye at distance r from the centre in the direction of the orbit angles.
 Vec3 eyeAt(Vec3 center, double r) {
@@ -55,8 +50,10 @@ void Camera::orbit(float dx, float dy) {
     cameraPitch = static_cast<float>(cameraPitch + dy / kOrbitScale);
     if (cameraPitch > kPitchBound) cameraPitch = kPitchBound;
     if (cameraPitch < -kPitchBound) cameraPitch = -kPitchBound;
-    eye = eyeAt(center, r);
+    placeEye(r);
 }
+
+void Camera::placeEye(double r) { eye = eyeAt(center, r); }
 
 void Camera::zoom(int d) {
     const double dist = distance();

@@ -14,6 +14,12 @@ extern float cameraPitch;  // elevation; negative puts the eye above the centre
     X(float, cameraYaw, 0.0f)    \
     X(float, cameraPitch, 0.0f)
 
+// The pitch stays 0.01 rad short of straight up or down: +-1.5607964.
+constexpr float kPitchBound = static_cast<float>(static_cast<double>(kPi) / 2 - 0.01);
+// The eye's distance from the centre stays strictly between these.
+constexpr double kMinDistance = 5;
+constexpr double kMaxDistance = 50;
+
 class Camera {
 public:
     Vec3 eye;
@@ -35,6 +41,9 @@ public:
     void  pan(int dx, int dy, int dz);
     // |eye - center|.
     float distance() const;
+    // The eye at distance r from the centre in the direction of the orbit
+    // angles, as orbit places it.
+    void  placeEye(double r);
 
     // The aids, each drawn only while its switch is 1.
     void drawMarker() const;

@@ -1,5 +1,11 @@
 #include "web/page_state.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "app/controls.h"
+#include "app/display.h"
+
 namespace {
 
 void put(double*& out, int v)            { *out++ = v; }
@@ -25,4 +31,73 @@ void writePageState(double (&out)[kPageStateSize]) {
 #define VELTRANO_WRITE(name, expr) put(at, expr);
     VELTRANO_PAGE_STATE(VELTRANO_WRITE)
 #undef VELTRANO_WRITE
+}
+
+namespace {
+
+bool isFinite(double v) { return std::isfinite(v); }
+
+Vec3 floats(const double v[3]) {
+    Vec3 r;
+    r.set(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+    return r;
+}
+
+}  // namespace
+
+void setPageDirection(double x, double y) {
+    if (!isFinite(x) || !isFinite(y)) return;
+    projectionDirection.x = static_cast<float>(x);
+    projectionDirection.y = static_cast<float>(y);
+}
+
+void setPageSolid(int solid) {
+    if (solid >= 1 && solid <= kSolidCount) selectedSolid = solid;
+}
+
+bool setPageSwitch(const char* field, int on) {
+    for (const Control& c : kControls)
+        if (c.flag && std::strcmp(c.changes, field) == 0) {
+            if (on == 0 || on == 1) *c.flag = on;
+            return true;
+        }
+    return false;
+}
+
+float pageCameraDistance(const double eye[3], const double center[3]) {
+    Camera c = camera;
+    c.eye = floats(eye);
+    c.center = floats(center);
+    return c.distance();
+}
+
+bool setPageCamera(const double eye[3], const double center[3], double yaw, double pitch) {
+    for (int k = 0; k < 3; ++k)
+        if (!isFinite(eye[k]) || !isFinite(center[k])) return false;
+    const float d = pageCameraDistance(eye, center);
+    const float p = static_cast<float>(pitch);
+    if (!(d > kMinDistance && d < kMaxDistance) || !isFinite(yaw) || !(p >= -kPitchBound && p <= kPitchBound)) return false;
+    camera.eye = floats(eye);
+    camera.center = floats(center);
+    cameraYaw = static_cast<float>(yaw);
+    cameraPitch = p;
+    return true;
+}
+
+bool setPageOrbit(const double center[3], double yaw, double pitch) {
+    for (int k = 0; k < 3; ++k)
+        if (!isFinite(center[k])) return false;
+    const float p = static_cast<float>(pitch);
+    if (!isFinite(yaw) || !(p >= -kPitchBound && p <= kPitchBound)) return false;
+    const double r = camera.distance();
+    camera.center = floats(center);
+    cameraYaw = static_cast<float>(yaw);
+    cameraPitch = p;
+    camera.placeEye(r);
+    return true;
+}
+
+void resetPageScene() {
+    resetScene();
+    initScene();
 }

@@ -39,3 +39,20 @@ using PageStateLayout = PageText<1024>;
 PageStateLayout pageStateLayout();
 // Every field in order, widened to double.
 void writePageState(double (&out)[kPageStateSize]);
+
+// The page's setters of the state. The page checks every value first and
+// says what it refuses; these take the float nearest each value, and leave
+// alone what no check of the page would let through.
+void setPageDirection(double x, double y);           // z stays 2
+void setPageSolid(int solid);                        // 1 to kSolidCount
+bool setPageSwitch(const char* field, int on);       // a switch of the controls, by its field; 0 or 1
+// Eye, centre and the orbit angles as they are given, all or nothing: the
+// eye strictly between 5 and 50 from the centre, the pitch within its bound.
+bool setPageCamera(const double eye[3], const double center[3], double yaw, double pitch);
+// The centre and the orbit angles as they are given, the eye placed as the
+// orbit places it, at the distance it has now; the pitch within its bound.
+bool setPageOrbit(const double center[3], double yaw, double pitch);
+// |eye - center| as the camera measures it.
+float pageCameraDistance(const double eye[3], const double center[3]);
+// The scene as a fresh start of the program has it.
+void resetPageScene();

@@ -1,8 +1,10 @@
 // The page's way into the program: the state it shows beside the picture,
-// the controls it lists, the keys it sends, and what a drag with the
-// primary button does.
+// the controls it lists, the keys it sends, what a drag with the primary
+// button does, and the state set by value (after the page's own checks).
 #include <emscripten.h>
 
+#include "app/controls.h"
+#include "app/display.h"
 #include "app/input.h"
 #include "platform/gl.h"
 #include "web/page_controls.h"
@@ -50,5 +52,56 @@ EMSCRIPTEN_KEEPALIVE void veltranoKey(int key) { onKeyboard(static_cast<unsigned
 EMSCRIPTEN_KEEPALIVE void veltranoSetPrimaryDrag(int button) {
     if (button >= 0 && button <= 2) primaryDrag = button;
 }
+
+// The state by value; each asks for a frame.
+EMSCRIPTEN_KEEPALIVE void veltranoSetDirection(double x, double y) {
+    setPageDirection(x, y);
+    glutPostRedisplay();
+}
+
+EMSCRIPTEN_KEEPALIVE void veltranoSetSolid(int solid) {
+    setPageSolid(solid);
+    glutPostRedisplay();
+}
+
+EMSCRIPTEN_KEEPALIVE int veltranoSetSwitch(const char* field, int on) {
+    const bool known = setPageSwitch(field, on);
+    glutPostRedisplay();
+    return known;
+}
+
+// eyeAndCenter: the eye's x, y, z, then the centre's.
+EMSCRIPTEN_KEEPALIVE int veltranoSetCamera(const double* eyeAndCenter, double yaw, double pitch) {
+    const bool set = setPageCamera(eyeAndCenter, eyeAndCenter + 3, yaw, pitch);
+    glutPostRedisplay();
+    return set;
+}
+
+EMSCRIPTEN_KEEPALIVE int veltranoSetOrbit(const double* center, double yaw, double pitch) {
+    const bool set = setPageOrbit(center, yaw, pitch);
+    glutPostRedisplay();
+    return set;
+}
+
+EMSCRIPTEN_KEEPALIVE double veltranoPitchBound() { return kPitchBound; }
+
+EMSCRIPTEN_KEEPALIVE double veltranoCameraDistance(const double* eyeAndCenter) {
+    return pageCameraDistance(eyeAndCenter, eyeAndCenter + 3);
+}
+
+// A one-pixel middle drag (dx, dy positive left and up), without the drag's bookkeeping.
+EMSCRIPTEN_KEEPALIVE void veltranoDirectionStep(int dx, int dy) {
+    if (const Control* middle = controlForDrag(1)) middle->drag(dx, dy);
+    glutPostRedisplay();
+}
+
+EMSCRIPTEN_KEEPALIVE void veltranoReset() {
+    resetPageScene();
+    glutPostRedisplay();
+}
+
+// The frame drawn now, so that the page can take the picture before the
+// browser shows (and clears) it.
+EMSCRIPTEN_KEEPALIVE void veltranoDrawNow() { display(); }
 
 }  // extern "C"

@@ -5,9 +5,6 @@
 
 #include "geometry/vec3.h"
 
-// The pitch bound pi / 2 - 0.01, formed from the float pi and stored as float.
-constexpr float kPitchBound = 1.5607964f;
-
 // The point (x, y, z).
 inline Vec3 v(float x, float y, float z) {
     Vec3 r;
