@@ -16,6 +16,7 @@ struct Control {
     ControlGroup group;
     const char*  label;           // its name in --help, the README and the man page: "left drag", "a"
     const char*  does;            // what it does; a solid key is described by its solid's name
+    const char*  caption;         // what its button on the page says; a solid key's is its solid's name
     int          button;          // a drag: the GLUT button held; else -1
     void       (*drag)(int dx, int dy);  // a drag: one step, dx and dy positive left and up
     const char*  keys;            // a key: the bytes it answers to, both cases of a letter
@@ -32,17 +33,18 @@ void zoomStep(int dx, int dy);
 // The rows, written to read as a table.
 constexpr Control dragRow(const char* label, const char* does, int button, void (*step)(int, int),
                           const char* changes) {
-    return {ControlGroup::Drag, label, does, button, step, "", 0, nullptr, nullptr, changes};
+    return {ControlGroup::Drag, label, does, nullptr, button, step, "", 0, nullptr, nullptr, changes};
 }
 constexpr Control solidKey(const char* key, int solid) {
-    return {ControlGroup::Solid, key, nullptr, -1, nullptr, key, solid, nullptr, nullptr, "solid"};
+    return {ControlGroup::Solid, key, nullptr, nullptr, -1, nullptr, key, solid, nullptr, nullptr, "solid"};
 }
-constexpr Control switchKey(const char* label, const char* keys, const char* does, int* flag, const char* field) {
-    return {ControlGroup::Shown, label, does, -1, nullptr, keys, 0, flag, nullptr, field};
+constexpr Control switchKey(const char* label, const char* keys, const char* does, const char* caption, int* flag,
+                            const char* field) {
+    return {ControlGroup::Shown, label, does, caption, -1, nullptr, keys, 0, flag, nullptr, field};
 }
 constexpr Control actionKey(ControlGroup group, const char* label, const char* keys, const char* does,
-                            void (*act)(), const char* changes) {
-    return {group, label, does, -1, nullptr, keys, 0, nullptr, act, changes};
+                            const char* caption, void (*act)(), const char* changes) {
+    return {group, label, does, caption, -1, nullptr, keys, 0, nullptr, act, changes};
 }
 
 void panLeft();
@@ -61,19 +63,19 @@ inline constexpr Control kControls[] = {
     solidKey("1", 1),
     solidKey("2", 2),
     solidKey("3", 3),
-    actionKey(ControlGroup::Pan, "a", "aA", "pan along -x", panLeft, "center"),
-    actionKey(ControlGroup::Pan, "q", "qQ", "pan along +x", panRight, "center"),
-    actionKey(ControlGroup::Pan, "s", "sS", "pan along -y", panDown, "center"),
-    actionKey(ControlGroup::Pan, "w", "wW", "pan along +y", panUp, "center"),
-    actionKey(ControlGroup::Pan, "d", "dD", "pan along -z", panBack, "center"),
-    actionKey(ControlGroup::Pan, "e", "eE", "pan along +z", panFront, "center"),
-    actionKey(ControlGroup::Turn, "o", "oO", "turn the solid backward (2, 3, 5 degrees about x, y, z)", turnBackward, "picture"),
-    actionKey(ControlGroup::Turn, "p", "pP", "turn the solid forward (2, 3, 5 degrees about x, y, z)", turnForward, "picture"),
-    switchKey("z", "zZ", "centre marker on or off", &camera.showMarker, "marker"),
-    switchKey("x", "xX", "grid on or off", &camera.showGrid, "grid"),
-    switchKey("c", "cC", "axes on or off", &camera.showAxes, "axes"),
-    switchKey("i", "iI", "projection rays on or off", &showRays, "rays"),
-    switchKey("v", "vV", "the whole demonstration on or off", &showDemo, "demo"),
+    actionKey(ControlGroup::Pan, "a", "aA", "pan along -x", "-x", panLeft, "center"),
+    actionKey(ControlGroup::Pan, "q", "qQ", "pan along +x", "+x", panRight, "center"),
+    actionKey(ControlGroup::Pan, "s", "sS", "pan along -y", "-y", panDown, "center"),
+    actionKey(ControlGroup::Pan, "w", "wW", "pan along +y", "+y", panUp, "center"),
+    actionKey(ControlGroup::Pan, "d", "dD", "pan along -z", "-z", panBack, "center"),
+    actionKey(ControlGroup::Pan, "e", "eE", "pan along +z", "+z", panFront, "center"),
+    actionKey(ControlGroup::Turn, "o", "oO", "turn the solid backward (2, 3, 5 degrees about x, y, z)", "backward", turnBackward, "picture"),
+    actionKey(ControlGroup::Turn, "p", "pP", "turn the solid forward (2, 3, 5 degrees about x, y, z)", "forward", turnForward, "picture"),
+    switchKey("z", "zZ", "centre marker on or off", "centre marker", &camera.showMarker, "marker"),
+    switchKey("x", "xX", "grid on or off", "grid", &camera.showGrid, "grid"),
+    switchKey("c", "cC", "axes on or off", "axes", &camera.showAxes, "axes"),
+    switchKey("i", "iI", "projection rays on or off", "rays", &showRays, "rays"),
+    switchKey("v", "vV", "the whole demonstration on or off", "demonstration", &showDemo, "demo"),
 };
 inline constexpr std::size_t kControlCount = sizeof kControls / sizeof kControls[0];
 

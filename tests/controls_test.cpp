@@ -58,6 +58,14 @@ TEST(ControlsTest, HelpPrintsEveryRowWithWhatItDoes) {
     EXPECT_NE(text.find("Close the window to quit."), std::string::npos);
 }
 
+TEST(ControlsTest, EveryKeyRowHasACaptionForItsButton) {
+    for (const Control& c : kControls) {
+        if (*c.keys && c.solid == 0) {
+            EXPECT_TRUE(c.caption && *c.caption) << c.label;
+        }
+    }
+}
+
 TEST(ControlsTest, EachAidHasOneSwitch) {
     for (const Aid& aid : kAids) {
         int switches = 0;

@@ -1,16 +1,39 @@
-// The page around the program: the state beside the picture, the controls
-// as the program's own table lists them, the choice of what a
-// primary-button drag does, and window.veltrano for pages that embed this
-// one. Every number and name shown comes from the program itself.
+// The page around the program: buttons for its keys, the projection
+// direction by value and the classical projections, the numbers as a
+// person reads them, reset, full screen, the saved picture, a link that
+// restores the view, and window.veltrano for pages that embed this one.
+// Every number, name and control comes from the program itself.
 "use strict";
 
 (function () {
-  const canvas = document.getElementById("canvas");
+  const $ = (id) => document.getElementById(id);
+  const canvas = $("canvas");
   const dragButtons = { orbit: 0, direction: 1, zoom: 2 };
   let ready, rejectReady;
   const whenReady = new Promise((resolve, reject) => { ready = resolve; rejectReady = reject; });
   whenReady.catch(() => {});  // a page that does not wait for it logs nothing
-  let layout, table;  // the state's fields and the controls, read at start
+  let layout, table, pitchBound;  // the state's fields, the controls, the orbit's bound: read at start
+
+  function element(tag, text, className) {
+    const e = document.createElement(tag);
+    if (text !== undefined) e.textContent = text;
+    if (className) e.className = className;
+    return e;
+  }
+
+  // ---- Numbers as a person reads them
+
+  // The shortest decimal that reads back as the same 32-bit float.
+  function floatText(x) {
+    if (x === 0) return "0";
+    for (let digits = 1; digits <= 9; ++digits) {
+      const shortest = Number(x.toPrecision(digits));
+      if (Math.fround(shortest) === x) return String(shortest);
+    }
+    return String(x);
+  }
+
+  // ---- The program's state
 
   // "direction 3 matrix 16 ..." as [{name, width}], in order.
   function readLayout(text) {
@@ -23,9 +46,8 @@
   // The program's state as plain numbers, one property per field; a
   // 16-number field is a matrix of four rows.
   function state() {
-    const at = Module._veltranoState() / 8;
+    let k = Module._veltranoState() / 8;
     const s = {};
-    let k = at;
     for (const { name, width } of layout) {
       const v = Array.from(Module.HEAPF64.subarray(k, k + width));
       s[name] = width === 1 ? v[0] : width === 16 ? [0, 1, 2, 3].map((r) => v.slice(4 * r, 4 * r + 4)) : v;
@@ -34,26 +56,159 @@
     return s;
   }
 
+  const switches = () => table.controls.filter((c) => c.group === "shown");
+  const sameState = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+  // ---- The one checked setter of the state
+
+  const READ_ONLY = ["matrix", "distance"];
+
+  // Checks every field of partial as the program would take it. Returns the
+  // refusals, one per field ({field, error}), and apply(), which sets the
+  // fields that passed, exactly, and asks for one frame.
+  function checkState(partial) {
+    const refused = [];
+    const passed = {};
+    const refuse = (field, Type, message) => refused.push({ field, error: new Type(field + ": " + message) });
+    const finite = (v) => typeof v === "number" && Number.isFinite(v);
+    const triple = (v) => Array.isArray(v) && v.length === 3 && v.every(finite);
+    const switchFields = switches().map((c) => c.changes);
+    if (partial === null || typeof partial !== "object" || Array.isArray(partial))
+      return { refused: [{ field: "state", error: new TypeError("the state is an object of fields") }], apply() {} };
+    for (const [field, value] of Object.entries(partial)) {
+      if (READ_ONLY.includes(field)) refuse(field, TypeError, "is read-only");
+      else if (field === "solid") {
+        if (!Number.isInteger(value)) refuse(field, TypeError, "is a whole number");
+        else if (value < 1 || value > table.solids.length) refuse(field, RangeError, "is 1 to " + table.solids.length);
+        else passed.solid = value;
+      } else if (field === "direction") {
+        if (!triple(value)) refuse(field, TypeError, "is three numbers [x, y, z]");
+        else if (value[2] !== 2) refuse(field, RangeError, "its z stays 2");
+        else passed.direction = value;
+      } else if (field === "eye" || field === "center") {
+        if (!triple(value)) refuse(field, TypeError, "is three numbers [x, y, z]");
+        else passed[field] = value;
+      } else if (field === "yaw") {
+        if (!finite(value)) refuse(field, TypeError, "is a number (radians)");
+        else passed.yaw = value;
+      } else if (field === "pitch") {
+        if (!finite(value)) refuse(field, TypeError, "is a number (radians)");
+        else if (Math.abs(Math.fround(value)) > pitchBound) refuse(field, RangeError, "is within ±" + floatText(pitchBound));
+        else passed.pitch = value;
+      } else if (switchFields.includes(field)) {
+        if (value !== 0 && value !== 1) refuse(field, TypeError, "is 0 or 1");
+        else passed[field] = value;
+      } else {
+        refuse(field, TypeError, "is no field of the state");
+      }
+    }
+    // The eye from the centre it will have, as the camera measures it.
+    if (passed.eye) {
+      const center = passed.center || state().center;
+      const d = withDoubles([...passed.eye, ...center], (at) => Module._veltranoCameraDistance(at));
+      if (!(d > 5 && d < 50)) {
+        refuse("eye", RangeError, "is more than 5 and less than 50 from the centre (here " + floatText(Math.fround(d)) + ")");
+        delete passed.eye;
+      }
+    }
+    return { refused, apply: () => applyState(passed) };
+  }
+
+  // Runs use(address) with the numbers in the program's memory for the call.
+  function withDoubles(numbers, use) {
+    const at = Module.stackSave();
+    const address = Module.stackAlloc(8 * numbers.length);
+    Module.HEAPF64.set(numbers, address / 8);
+    try {
+      return use(address);
+    } finally {
+      Module.stackRestore(at);
+    }
+  }
+
+  function applyState(passed) {
+    if (passed.solid !== undefined) Module._veltranoSetSolid(passed.solid);
+    if (passed.direction) Module._veltranoSetDirection(passed.direction[0], passed.direction[1]);
+    for (const c of switches())
+      if (passed[c.changes] !== undefined) withString(c.changes, (name) => Module._veltranoSetSwitch(name, passed[c.changes]));
+    const now = state();
+    const yaw = passed.yaw !== undefined ? passed.yaw : now.yaw;
+    const pitch = passed.pitch !== undefined ? passed.pitch : now.pitch;
+    const center = passed.center || now.center;
+    if (passed.eye) withDoubles([...passed.eye, ...center], (at) => Module._veltranoSetCamera(at, yaw, pitch));
+    else if (passed.center || passed.yaw !== undefined || passed.pitch !== undefined)
+      withDoubles(center, (at) => Module._veltranoSetOrbit(at, yaw, pitch));
+  }
+
+  function withString(text, use) {
+    const at = Module.stackSave();
+    const bytes = text.length + 1;
+    const address = Module.stackAlloc(bytes);
+    Module.stringToUTF8(text, address, bytes);
+    try {
+      return use(address);
+    } finally {
+      Module.stackRestore(at);
+    }
+  }
+
+  // ---- Input the page adds
+
   function key(k) {
     Module._veltranoKey(typeof k === "number" ? k : k.charCodeAt(0));
-    askToShowState();
+    announceAfterFrame();
   }
 
   function setDragMode(mode) {
-    if (!(mode in dragButtons)) throw new Error("drag mode is one of orbit, direction, zoom");
-    document.getElementById("drag-mode").value = mode;
+    if (!Object.prototype.hasOwnProperty.call(dragButtons, mode))
+      throw new TypeError("the drag mode is one of orbit, direction, zoom");
+    $("drag-mode").value = mode;
     Module._veltranoSetPrimaryDrag(dragButtons[mode]);
   }
 
-  function element(tag, text) {
-    const e = document.createElement(tag);
-    if (text !== undefined) e.textContent = text;
-    return e;
-  }
+  // The arrow keys in the picture as one-pixel middle drags: right lowers
+  // the direction's x, down raises its y, as the drag does.
+  const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+  canvas.addEventListener("keydown", (e) => {
+    const step = ARROWS[e.key];
+    if (!step || e.ctrlKey || e.altKey || e.metaKey || !table) return;
+    e.preventDefault();
+    Module._veltranoDirectionStep(step[0], step[1]);
+    announceAfterFrame();
+  });
+  canvas.addEventListener("keydown", (e) => { if (!e.ctrlKey && !e.altKey && !e.metaKey && table) announceAfterFrame(); });
+  // A drag ends: say where the direction and the solid are.
+  for (const type of ["mouseup", "touchend"])
+    window.addEventListener(type, () => { if (table) announceAfterFrame(); }, true);
 
-  // The controls list, one row per row of the program's table.
-  function showControls() {
-    const list = document.getElementById("controls");
+  // ---- Buttons for the keys
+
+  const GROUPS = [["solid", "Solid"], ["shown", "Show"], ["turn", "Turn"], ["pan", "Pan"]];
+
+  function showButtons() {
+    const box = $("buttons");
+    for (const [group, legend] of GROUPS) {
+      const rows = table.controls.filter((c) => c.group === group);
+      if (!rows.length) continue;
+      const set = element("div", undefined, "group " + group);
+      set.setAttribute("role", "group");
+      const name = element("span", legend, "group-name");
+      name.id = "group-" + group;
+      set.setAttribute("aria-labelledby", name.id);
+      set.append(name);
+      for (const c of rows) {
+        const button = element("button", undefined, "key");
+        button.type = "button";
+        button.append(element("span", c.caption), element("kbd", c.label));
+        button.setAttribute("aria-keyshortcuts", c.label);
+        if (c.group === "pan" || c.group === "turn") button.setAttribute("aria-label", c.does);
+        button.dataset.label = c.label;
+        button.addEventListener("click", () => key(c.keys[0]));
+        set.append(button);
+      }
+      box.append(set);
+    }
+    const list = $("controls");
     for (const c of table.controls) {
       const row = element("tr");
       row.append(element("th", c.label), element("td", c.does));
@@ -61,60 +216,221 @@
     }
   }
 
-  const number = (x) => String(parseFloat(x.toPrecision(8)));
-  function showState() {
-    const s = state();
-    document.getElementById("direction").textContent = "(" + s.direction.map(number).join(", ") + ")";
-    document.getElementById("solid").textContent = table.solids[s.solid - 1] || String(s.solid);
-    document.getElementById("distance").textContent = number(s.distance);
-    const on = table.controls.filter((c) => c.group === "shown" && s[c.changes] === 1)
-      .map((c) => c.does.replace(/ on or off$/, ""));
-    document.getElementById("shown").textContent = on.join(", ") || "nothing";
-    const matrix = document.getElementById("matrix");
-    matrix.replaceChildren(...s.matrix.map((r) => {
+  // ---- The direction by value, and the classical projections
+
+  const PRESETS = [
+    { name: "orthographic", entry: 0, note: "the receding axis drawn as a point" },
+    { name: "cavalier", entry: Math.fround(Math.SQRT1_2), note: "the receding axis at full length, at 45°" },
+    { name: "cabinet", entry: Math.fround(Math.SQRT2 / 4), note: "the receding axis at half length, at 45°" },
+  ];
+
+  // Entries (1, 3) and (2, 3) of the projection matrix for a direction:
+  // x / z and y / z, in float.
+  const entries = (d) => [Math.fround(d[0] / d[2]), Math.fround(d[1] / d[2])];
+
+  function showPresets() {
+    for (const p of PRESETS) {
+      const button = element("button", p.name[0].toUpperCase() + p.name.slice(1), "preset");
+      button.type = "button";
+      button.title = p.note + "; entries (1, 3) and (2, 3) " + floatText(p.entry);
+      button.addEventListener("click", () => {
+        // The direction whose quotients by z = 2 are the entries, exactly.
+        const x = Math.fround(2 * p.entry);
+        checkState({ direction: [x, x, 2] }).apply();
+        announceAfterFrame();
+      });
+      $("presets").append(button);
+    }
+  }
+
+  function projectionName(direction) {
+    const [a, b] = entries(direction);
+    const p = PRESETS.find((p) => a === p.entry && b === p.entry);
+    return p ? p.name[0].toUpperCase() + p.name.slice(1) + " projection: " + p.note : "";
+  }
+
+  for (const [axis, index] of [["x", 0], ["y", 1]]) {
+    const field = $("direction-" + axis);
+    field.addEventListener("change", () => {
+      const v = field.value.trim() === "" ? NaN : Number(field.value);
+      if (!Number.isFinite(v)) {
+        field.setAttribute("aria-invalid", "true");
+        say("The direction's " + axis + " is a number, such as 0.5.");
+        return;
+      }
+      field.removeAttribute("aria-invalid");
+      const direction = state().direction.slice();
+      direction[index] = Math.fround(v);
+      checkState({ direction }).apply();
+      announceAfterFrame();
+    });
+  }
+
+  // ---- The panel
+
+  function showState(s) {
+    for (const [axis, index] of [["x", 0], ["y", 1]]) {
+      const field = $("direction-" + axis);
+      if (document.activeElement !== field) field.value = floatText(s.direction[index]);
+    }
+    $("projection-name").textContent = projectionName(s.direction);
+    $("solid").textContent = table.solids[s.solid - 1] || String(s.solid);
+    $("distance").textContent = floatText(s.distance);
+    const on = switches().filter((c) => s[c.changes] === 1).map((c) => c.caption);
+    $("shown").textContent = on.join(", ") || "nothing";
+    $("matrix").tBodies[0].replaceChildren(...s.matrix.map((r, i) => {
       const row = element("tr");
-      row.append(...r.map((e) => element("td", number(e))));
+      const head = element("th", String(i + 1));
+      head.scope = "row";
+      row.append(head, ...r.map((e) => element("td", floatText(e), "number")));
       return row;
     }));
+    for (const button of document.querySelectorAll("#buttons button")) {
+      const c = table.controls.find((c) => c.label === button.dataset.label);
+      if (c.group === "solid") button.setAttribute("aria-pressed", String(s.solid === c.solid));
+      if (c.group === "shown") button.setAttribute("aria-pressed", String(s[c.changes] === 1));
+    }
   }
 
-  // The program's state changes only on input, so the panel is shown anew
-  // once after the input of an animation frame, after the frame it drew.
-  let showAsked = false;
-  function askToShowState() {
-    if (showAsked || !table) return;
-    showAsked = true;
-    requestAnimationFrame(() => { showAsked = false; showState(); });
+  // The polite announcement, after the frame that shows the change: the
+  // frame was asked for first, so it is drawn first.
+  let announceAsked = false;
+  function announceAfterFrame() {
+    if (announceAsked) return;
+    announceAsked = true;
+    requestAnimationFrame(() => {
+      announceAsked = false;
+      announce(state());
+    });
   }
-  for (const type of ["keydown", "mousedown", "mouseup", "touchmove", "touchend"])
-    window.addEventListener(type, askToShowState);
-  window.addEventListener("mousemove", (e) => { if (e.buttons) askToShowState(); });
+  function say(text) {
+    const region = $("announce");
+    region.textContent = text;
+  }
+  function announce(s) {
+    say("Direction (" + s.direction.map(floatText).join(", ") + "), " + table.solids[s.solid - 1] + ". " +
+        projectionName(s.direction));
+  }
 
-  document.getElementById("drag-mode").addEventListener("change", (e) => setDragMode(e.target.value));
+  // ---- A link that restores the view
 
-  // Without WebGL the program stops before its first frame: a message stands
-  // where the picture would be, and ready says why.
+  // The state's fields that a link carries: all but the read-only ones.
+  const linkFields = () => layout.map((f) => f.name).filter((n) => !READ_ONLY.includes(n));
+
+  function linkOf(s) {
+    return "#" + linkFields().map((n) => n + "=" + (Array.isArray(s[n]) ? s[n].map(floatText).join(",")
+                                                    : floatText(s[n]))).join("&");
+  }
+
+  // The address's fields (in the query or after #, the latter winning) as
+  // the values checkState takes: numbers, or lists of three.
+  function linkState() {
+    const found = {};
+    for (const part of [location.search, location.hash])
+      for (const [name, text] of new URLSearchParams(part.slice(1)))
+        if (linkFields().includes(name))
+          found[name] = text.includes(",") || ["direction", "eye", "center"].includes(name)
+            ? text.split(",").map((t) => (t.trim() === "" ? NaN : Number(t))) : (text.trim() === "" ? NaN : Number(text));
+    return found;
+  }
+
+  // The link's fields that can be taken are; each refused one gets a note.
+  function applyLink() {
+    const fields = linkState();
+    if (!Object.keys(fields).length) return;
+    const { refused, apply } = checkState(fields);
+    apply();
+    // A frame drawn unseen first, so that the one shown carries the colour a
+    // running program's frame would (the centre marker takes the last frame's).
+    Module._veltranoDrawNow();
+    if (refused.length) {
+      const notes = $("notes");
+      notes.textContent = "Not taken from the link: " + refused.map((r) => r.error.message).join("; ") + ".";
+      notes.hidden = false;
+    }
+  }
+
+  let linkShown = "";
+  let linkTimer = null;
+  // The address follows the state, at most twice a second and without
+  // history entries.
+  function keepLink(s) {
+    const link = linkOf(s);
+    if (link === linkShown) return;
+    linkShown = link;
+    if (linkTimer) return;
+    linkTimer = setTimeout(() => {
+      linkTimer = null;
+      history.replaceState(null, "", location.pathname + location.search + linkShown);
+    }, 500);
+  }
+
+  function currentLink() {
+    return location.origin + location.pathname + location.search + linkOf(state());
+  }
+
+  // ---- Reset, full screen, save
+
+  function picture() {
+    return new Promise((resolve, reject) => {
+      Module._veltranoDrawNow();  // the frame in the canvas now, before the browser shows and clears it
+      canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("the picture could not be made"))), "image/png");
+    });
+  }
+
+  $("reset").addEventListener("click", () => { Module._veltranoReset(); announceAfterFrame(); });
+  $("fullscreen").addEventListener("click", () => {
+    const area = $("picture");
+    if (area.requestFullscreen) area.requestFullscreen().then(() => canvas.focus({ preventScroll: true }), () => {});
+  });
+  $("save").addEventListener("click", () => picture().then((blob) => {
+    const a = element("a");
+    a.download = "veltrano.png";
+    a.href = URL.createObjectURL(blob);
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }));
+  $("copy-link").addEventListener("click", () => {
+    const link = currentLink();
+    const field = $("link");
+    field.value = link;
+    const shown = () => { field.hidden = false; field.select(); say("The link is in the field below the buttons."); };
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(link).then(() => say("The link to this view is copied."), shown);
+    else shown();
+  });
+  $("drag-mode").addEventListener("change", (e) => setDragMode(e.target.value));
+
+  // ---- After each frame
+
+  let shown = null;
+  function frameDrawn() {
+    const s = state();
+    if (!shown || !sameState(s, shown)) {
+      shown = s;
+      showState(s);
+      keepLink(s);
+    }
+  }
+
+  // ---- Without WebGL, or while it is away
+
   let failed = null;
   function noWebGL() {
     failed = new Error("This browser gives the page no WebGL, which it needs to draw the picture.");
     const message = element("div", "The picture needs WebGL, which this browser does not offer or has " +
-                            "switched off. Try another browser, or turn on hardware acceleration.");
-    message.className = "no-webgl";
+                            "switched off. Try another browser, or turn on hardware acceleration.", "no-webgl");
     message.setAttribute("role", "alert");
     canvas.replaceWith(message);
-    document.querySelector("aside").hidden = true;  // no numbers to show, nothing to choose
-    document.getElementById("drag-mode").closest("label").hidden = true;
+    $("panel").hidden = true;  // nothing to show, nothing to press
     rejectReady(failed);
   }
 
-  // While the browser has taken the picture's WebGL away (it may, to save
-  // memory or after a driver fault), a note lies over it until it is back.
   let lostNote = null;
   function pictureLost(lost) {
     if (lost && !lostNote) {
       lostNote = element("div", "The picture is away for a moment: the browser took back its graphics. " +
-                         "It returns by itself.");
-      lostNote.className = "picture-lost";
+                         "It returns by itself.", "picture-lost");
       lostNote.setAttribute("role", "status");
       canvas.after(lostNote);
     } else if (!lost && lostNote) {
@@ -130,23 +446,24 @@
     printErr: (text) => console.warn(text),
     onNoWebGL: noWebGL,
     onContextLost: pictureLost,
+    onFrame: () => { if (table) frameDrawn(); },
     postRun: [() => {
       if (failed) return;
       layout = readLayout(UTF8ToString(Module._veltranoStateLayout()));
       table = JSON.parse(UTF8ToString(Module._veltranoControls()));
+      pitchBound = Module._veltranoPitchBound();
       Module._veltranoStart();
-      setDragMode(document.getElementById("drag-mode").value);
+      setDragMode($("drag-mode").value);
+      applyLink();
       // The picture takes the keys at load, but never inside another page's frame.
       if (window.top === window) canvas.focus({ preventScroll: true });
+      showButtons();
+      showPresets();
+      frameDrawn();
       ready();
-      // The panel once the first frame is drawn, so that the picture comes first.
-      requestAnimationFrame(() => {
-        showControls();
-        showState();
-      });
     }],
   };
 
   const controls = () => JSON.parse(JSON.stringify(table.controls));
-  window.veltrano = { ready: whenReady, state: state, key: key, setDragMode: setDragMode, controls: controls };
+  window.veltrano = { ready: whenReady, state, key, setDragMode, controls, picture };
 })();

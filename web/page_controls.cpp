@@ -32,6 +32,7 @@ PageControlsJson pageControlsJson() {
         json.add(", \"label\": "), json.addQuoted(c.label);
         json.add(", \"keys\": "), json.addQuoted(c.keys);
         json.add(", \"does\": "), json.addQuoted(controlText(c).text);
+        json.add(", \"caption\": "), json.addQuoted(c.caption ? c.caption : c.solid > 0 ? kSolidDemos[c.solid - 1].name : "");
         json.add(", \"button\": "), json.add(c.button);
         json.add(", \"solid\": "), json.add(c.solid);
         json.add(", \"changes\": "), json.addQuoted(c.changes);

@@ -1,8 +1,9 @@
-// The picture's events that html5.h hands over without what GLUT needs:
-// positions as the fractional CSS pixels they are, a passive wheel that
-// leaves the page scrolling, touches whose first moves the browser must not
-// keep for itself. Each goes to web_glut.cpp with the picture's box at that
-// moment. And what the page is told: no WebGL, or a context lost and back.
+// The picture's events, as html5.h does not hand them over: positions as
+// the fractional CSS pixels they are, a passive wheel that leaves the page
+// scrolling, touches whose first moves the browser must not keep for
+// itself, keys as typed with no memory taken for them. Each goes to
+// web_glut.cpp, with the picture's box at that moment. And what the page is told: a frame drawn, no WebGL, or a context
+// lost and back.
 mergeInto(LibraryManager.library, {
   webListenToPicture: function () {
     const canvas = Module["canvas"];
@@ -16,6 +17,15 @@ mergeInto(LibraryManager.library, {
     });
     window.addEventListener("mousemove", (e) => Module["_webMoved"](e.buttons, e.clientX, e.clientY, ...box()), true);
     window.addEventListener("mouseup", (e) => Module["_webReleased"](e.button, e.clientX, e.clientY, ...box()), true);
+    // Keys typed while the picture has focus; only those the program takes lose their default.
+    canvas.addEventListener("keydown", (e) => {
+      const at = stackSave();
+      const bytes = 4 * e.key.length + 1;
+      const key = stackAlloc(bytes);
+      stringToUTF8(e.key, key, bytes);
+      if (Module["_webTyped"](key, e.ctrlKey, e.altKey, e.metaKey)) e.preventDefault();
+      stackRestore(at);
+    });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     canvas.addEventListener("auxclick", (e) => e.preventDefault());
     canvas.addEventListener("wheel", (e) => Module["_webWheeled"](e.deltaX, e.deltaY, e.clientX, e.clientY, ...box()),
@@ -37,6 +47,10 @@ mergeInto(LibraryManager.library, {
 
   webReportNoWebGL: function () {
     if (Module["onNoWebGL"]) Module["onNoWebGL"]();
+  },
+
+  webReportFrame: function () {
+    if (Module["onFrame"]) Module["onFrame"]();
   },
 
   webReportContextLost: function (lost) {

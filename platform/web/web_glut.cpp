@@ -1,8 +1,8 @@
 // Built only for the page: GLUT itself, the calls the program makes, over
 // the page's events. The window is the page's canvas ("#canvas", which
-// Module.canvas also names); its pointer, touch and wheel events come
-// through page_events.js, its keys through html5.h, and a redraw asked
-// for is drawn once, in the next animation frame.
+// Module.canvas also names); its pointer, touch, wheel and key events come
+// through page_events.js, its context and its animation frames through
+// html5.h, and a redraw asked for is drawn once, in the next animation frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -15,6 +15,7 @@ extern "C" {
 void webListenToPicture();
 void webReportNoWebGL();
 void webReportContextLost(bool lost);
+void webReportFrame();
 }
 
 namespace {
@@ -27,11 +28,8 @@ bool redrawAsked;
 EM_BOOL drawFrame(double /*time*/, void* /*userData*/) {
     redrawAsked = false;
     if (displayCallback) displayCallback();
+    webReportFrame();
     return EM_FALSE;  // one frame per request
-}
-
-EM_BOOL keyDown(int /*type*/, const EmscriptenKeyboardEvent* e, void* /*userData*/) {
-    return input.typed(e->key, e->ctrlKey, e->altKey, e->metaKey);
 }
 
 page::Picture picture(double left, double top, double width, double height) { return {left, top, width, height}; }
@@ -67,6 +65,11 @@ EMSCRIPTEN_KEEPALIVE void webReleased(int button, double x, double y, double l, 
 }
 EMSCRIPTEN_KEEPALIVE void webWheeled(double dx, double dy, double x, double y, double l, double t, double w, double h) {
     input.wheeled(dx, dy, x, y, picture(l, t, w, h));
+}
+// A key typed into the picture (KeyboardEvent.key, as UTF-8); whether the
+// program took it, so that its default goes.
+EMSCRIPTEN_KEEPALIVE int webTyped(const char* key, int ctrl, int alt, int meta) {
+    return input.typed(key, ctrl != 0, alt != 0, meta != 0);
 }
 // count fingers, as (identifier, x, y) triples of doubles at touches.
 EMSCRIPTEN_KEEPALIVE void webTouched(const double* touches, int count, double l, double t, double w, double h) {
@@ -110,7 +113,6 @@ int glutCreateWindow(const char* /*title*/) {
     emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, contextLost);
     emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, contextRestored);
     webListenToPicture();
-    emscripten_set_keydown_callback("#canvas", nullptr, EM_FALSE, keyDown);
     glutPostRedisplay();  // the first showing of the window
     return 1;
 }

@@ -19,6 +19,12 @@ if (!PAGE) {
 
 let chromium, site, strictSite;
 
+// Tab from where the focus is until it reaches the element with this id.
+async function tabTo(page, id) {
+  for (let k = 0; k < 60 && (await focused(page)) !== id; ++k) await page.keyboard.press("Tab");
+  assert.equal(await focused(page), id, "reached by Tab");
+}
+
 async function chord(page, modifier, key) {
   await page.keyboard.down(modifier);
   await page.keyboard.press(key);
@@ -42,8 +48,8 @@ describe("focus and keys", () => {
     const { page, problems } = await open(chromium, site.url);
     assert.equal(await focused(page), "canvas", "the top-level page's picture takes the keys at load");
     await page.keyboard.press("Tab");
-    assert.equal(await focused(page), "drag-mode");
-    await page.keyboard.press("z");  // typed into the choice, not the picture
+    assert.notEqual(await focused(page), "canvas");
+    await page.keyboard.press("z");  // typed into a button, not the picture
     assert.equal((await state(page)).marker, 0);
     await page.keyboard.down("Shift");
     await page.keyboard.press("Tab");
@@ -51,6 +57,7 @@ describe("focus and keys", () => {
     await page.keyboard.press("Tab");
     await page.keyboard.up("Shift");
     assert.notEqual(await focused(page), "canvas");
+    await tabTo(page, "drag-mode");
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -111,7 +118,7 @@ describe("focus and keys", () => {
 describe("drags", () => {
   it("a drag that starts outside the picture does nothing; one from the picture follows it out", async () => {
     const { page, problems } = await open(chromium, site.url);
-    const panel = await (await page.$("aside")).boundingBox();
+    const panel = await (await page.$("#numbers")).boundingBox();
     await page.mouse.move(panel.x + 20, panel.y + 20);
     await page.mouse.down({ button: "middle" });
     await page.mouse.move(panel.x + 200, panel.y + 100, { steps: 4 });
@@ -143,7 +150,7 @@ describe("drags", () => {
       return e.defaultPrevented;
     }, selector);
     assert.equal(await prevented("#canvas"), true);
-    assert.equal(await prevented("aside"), false);
+    assert.equal(await prevented("#panel"), false);
     await page.close();
   });
 });
@@ -263,7 +270,7 @@ describe("under the strict security policy", () => {
     const s = await state(page);
     assert.equal(s.grid, 1);
     assert.equal(s.direction[0], f32(-0.1));
-    assert.ok(await page.evaluate(() => document.querySelectorAll("#matrix td").length === 16));
+    assert.ok(await page.evaluate(() => document.querySelectorAll("#matrix tbody td").length === 16));
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -279,8 +286,7 @@ describe("in Firefox ESR", () => {
     assert.equal(await focused(page), "canvas");
     await chord(page, "Shift", "Digit1");
     await page.keyboard.press("i");
-    await page.keyboard.press("Tab");
-    assert.equal(await focused(page), "drag-mode");
+    await tabTo(page, "drag-mode");
     await drag(page, "middle", [300, 300], [307, 295]);
     const s = await state(page);
     assert.equal(s.rays, 1);

@@ -95,7 +95,7 @@ async function main() {
         const state = await page.evaluate(() => window.veltrano.state());
         state.canvas = await canvas.boundingBox();
         state.scrollY = await page.evaluate(() => window.scrollY);
-        state.panel = await page.evaluate(() => document.getElementById("direction").textContent);
+        state.panel = await page.evaluate(() => document.getElementById("direction-x").value);
         fs.writeFileSync(path.join(out, step.shot + ".json"), JSON.stringify(state));
         continue;
       }

@@ -141,7 +141,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(moved["matrix"][0][2], f32(moved["direction"][0] / 2))
         self.assertEqual(moved["matrix"][1][2], f32(moved["direction"][1] / 2))
         self.assertEqual(moved["matrix"][2], [0, 0, 0, 0])
-        self.assertIn("-0.07", moved["panel"])
+        self.assertEqual(moved["panel"], "-0.07")  # the shortest decimal of the float
         self.assertEqual(refused["distance"], start["distance"])
         self.assertAlmostEqual(zoomed["distance"], 18, delta=1e-5)
         self.assertEqual((keys["solid"], keys["marker"], keys["axes"], keys["rays"], keys["grid"]), (3, 1, 0, 1, 0))

@@ -1,0 +1,18 @@
+# Writes a page file smaller: scripts through Emscripten's own minifier
+# (whitespace and comments), style sheets without comments and runs of
+# spaces. Run with -DSOURCE=... -DTARGET=... -DNODE=... -DMINIFIER=...
+if(SOURCE MATCHES "\\.js$")
+  execute_process(COMMAND ${NODE} ${MINIFIER} ${SOURCE} minifyWhitespace
+                  OUTPUT_FILE ${TARGET} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "minifying ${SOURCE} failed")
+  endif()
+elseif(SOURCE MATCHES "\\.css$")
+  file(READ ${SOURCE} text)
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  string(REGEX REPLACE " ?([{};,>]) ?" "\\1" text "${text}")
+  file(WRITE ${TARGET} "${text}")
+else()
+  configure_file(${SOURCE} ${TARGET} COPYONLY)
+endif()
