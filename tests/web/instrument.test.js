@@ -231,6 +231,32 @@ describe("the view", () => {
     await copy.page.close();
   });
 
+  it("full screen shows the picture alone at 4:3, and copy link copies the view's link", async () => {
+    const { page, problems } = await open(chromium, site.url, { width: 1200, height: 700 });
+    await page.click("#fullscreen");
+    await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === "picture",
+                               { timeout: 5000 });
+    await settle(page);
+    const [w, h, vw, vh] = await page.evaluate(() => {
+      const r = document.getElementById("canvas").getBoundingClientRect();
+      return [r.width, r.height, innerWidth, innerHeight];
+    });
+    assert.ok(Math.abs(w / h - 4 / 3) < 0.01 && w <= vw + 0.5 && h <= vh + 0.5, `${w} x ${h} in ${vw} x ${vh}`);
+    assert.ok(Math.abs(w - vw) < 1 || Math.abs(h - vh) < 1, "as large as the screen allows");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "canvas", "the keys go on to the picture");
+    await page.evaluate(() => document.exitFullscreen());
+    await page.keyboard.press("x");
+    await settle(page);
+    await chromium.defaultBrowserContext().overridePermissions(site.url.replace(/\/$/, ""),
+                                                               ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    await page.click("#copy-link");
+    await page.waitForFunction(() => document.getElementById("announce").textContent.includes("copied"), { timeout: 5000 });
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(copied, /#direction=0,0,2&solid=2&.*&grid=1&/);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   it("a link's values that cannot be taken are refused one by one, and the rest are taken", async () => {
     const first = await open(chromium, site.url);
     const fresh = await state(first.page);
