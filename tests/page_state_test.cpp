@@ -12,6 +12,7 @@
 #include "tests/support/checks.h"
 #include "tests/support/scene_fixture.h"
 #include "web/page_controls.h"
+#include "web/page_locks.h"
 
 namespace {
 
@@ -173,4 +174,22 @@ TEST_F(PageStateTest, AnOrbitByValuePlacesTheEyeAsTheOrbitDoes) {
     ASSERT_TRUE(setPageOrbit(centre, yaw, pitch));
     expectVec(camera.eye, orbited.eye.x, orbited.eye.y, orbited.eye.z);
     EXPECT_FALSE(setPageOrbit(centre, 0, 2));  // beyond the bound
+}
+
+TEST(PageLocksTest, EachLockRefusesItsControlsAndNoOthers) {
+    const unsigned all = (1u << kLockCount) - 1;
+    for (const Control& c : kControls) {
+        const int lock = lockOf(c);
+        ASSERT_GE(lock, 0) << c.label << " falls under no lock";
+        for (unsigned locks : {0u, 1u << lock, all, all & ~(1u << lock)}) {
+            const bool refused = locks >> lock & 1u;
+            const bool asked = *c.keys ? keyLocked(static_cast<unsigned char>(c.keys[0]), locks)
+                                       : dragLocked(c.button, locks);
+            EXPECT_EQ(asked, refused) << c.label;
+        }
+    }
+    EXPECT_FALSE(keyLocked('!', all));  // no control: nothing to lock
+    EXPECT_FALSE(dragLocked(3, all));   // the wheel
+    EXPECT_STREQ(kLockNames[lockOf(*controlForDrag(1))], "direction");
+    EXPECT_STREQ(kLockNames[lockOf(*controlForDrag(0))], "camera");
 }

@@ -154,8 +154,20 @@
 
   // ---- Input the page adds
 
+  // A key as a byte: a one-character string up to U+00FF, or a whole number 0 to 255.
+  function keyByte(k) {
+    if (typeof k === "string" && k.length === 1 && k.charCodeAt(0) <= 255) return k.charCodeAt(0);
+    if (Number.isInteger(k) && k >= 0 && k <= 255) return k;
+    throw new TypeError("key: one character up to U+00FF (such as \"x\"), or a whole number 0 to 255");
+  }
+
+  // A key of the API's (which no lock refuses) or of the user's buttons.
   function key(k) {
-    Module._veltranoKey(typeof k === "number" ? k : k.charCodeAt(0));
+    Module._veltranoKey(keyByte(k));
+    announceAfterFrame();
+  }
+  function userKey(byte) {
+    Module._veltranoUserKey(byte);
     announceAfterFrame();
   }
 
@@ -173,6 +185,7 @@
     const step = ARROWS[e.key];
     if (!step || e.ctrlKey || e.altKey || e.metaKey || !table) return;
     e.preventDefault();
+    if (locked("direction")) return;
     Module._veltranoDirectionStep(step[0], step[1]);
     announceAfterFrame();
   });
@@ -203,7 +216,8 @@
         button.setAttribute("aria-keyshortcuts", c.label);
         if (c.group === "pan" || c.group === "turn") button.setAttribute("aria-label", c.does);
         button.dataset.label = c.label;
-        button.addEventListener("click", () => key(c.keys[0]));
+        button.addEventListener("click", () => userKey(c.keys.charCodeAt(0)));
+        if (locked(c.lock)) button.disabled = true;
         set.append(button);
       }
       box.append(set);
@@ -233,6 +247,7 @@
       const button = element("button", p.name[0].toUpperCase() + p.name.slice(1), "preset");
       button.type = "button";
       button.title = p.note + "; entries (1, 3) and (2, 3) " + floatText(p.entry);
+      button.disabled = locked("direction");
       button.addEventListener("click", () => {
         // The direction whose quotients by z = 2 are the entries, exactly.
         const x = Math.fround(2 * p.entry);
@@ -252,6 +267,7 @@
   for (const [axis, index] of [["x", 0], ["y", 1]]) {
     const field = $("direction-" + axis);
     field.addEventListener("change", () => {
+      if (locked("direction")) return;
       const v = field.value.trim() === "" ? NaN : Number(field.value);
       if (!Number.isFinite(v)) {
         field.setAttribute("aria-invalid", "true");
@@ -307,7 +323,9 @@
     const region = $("announce");
     region.textContent = text;
   }
+  // Without the panel the numbers are the student's to find: only the solid is said.
   function announce(s) {
+    if (!options.panel) return say(table.solids[s.solid - 1] + ".");
     say("Direction (" + s.direction.map(floatText).join(", ") + "), " + table.solids[s.solid - 1] + ". " +
         projectionName(s.direction));
   }
@@ -343,11 +361,7 @@
     // A frame drawn unseen first, so that the one shown carries the colour a
     // running program's frame would (the centre marker takes the last frame's).
     Module._veltranoDrawNow();
-    if (refused.length) {
-      const notes = $("notes");
-      notes.textContent = "Not taken from the link: " + refused.map((r) => r.error.message).join("; ") + ".";
-      notes.hidden = false;
-    }
+    if (refused.length) note("Not taken from the link: " + refused.map((r) => r.error.message).join("; ") + ".");
   }
 
   let linkShown = "";
@@ -367,6 +381,53 @@
 
   function currentLink() {
     return location.origin + location.pathname + location.search + linkOf(state());
+  }
+
+  function note(text) {
+    const notes = $("notes");
+    notes.textContent = (notes.textContent ? notes.textContent + " " : "") + text;
+    notes.hidden = false;
+  }
+
+  // ---- Embed options, in the page's query
+
+  // panel=0 hides the numbers, controls=0 the buttons, lock=solid,aids,...
+  // what the user cannot change, mode= what a primary drag does.
+  const options = { panel: true, controls: true, locks: [], mode: null };
+  const locked = (name) => options.locks.includes(name);
+
+  function readOptions() {
+    const refused = [];
+    const query = new URLSearchParams(location.search);
+    for (const name of ["panel", "controls"]) {
+      if (!query.has(name)) continue;
+      const v = query.get(name);
+      if (v === "0" || v === "1") options[name] = v === "1";
+      else refused.push(name + "=" + v + ": is 0 or 1");
+    }
+    if (query.has("lock")) {
+      const names = query.get("lock").split(",").map((n) => n.trim()).filter((n) => n);
+      const unknown = names.filter((n) => !table.locks.includes(n));
+      if (unknown.length) refused.push("lock=" + query.get("lock") + ": locks are " + table.locks.join(", "));
+      else options.locks = names;
+    }
+    if (query.has("mode")) {
+      const mode = query.get("mode");
+      if (Object.prototype.hasOwnProperty.call(dragButtons, mode)) options.mode = mode;
+      else refused.push("mode=" + mode + ": is orbit, direction or zoom");
+    }
+    if (refused.length) note("Not taken from the address: " + refused.join("; ") + ".");
+    document.body.classList.toggle("no-panel", !options.panel);
+    document.body.classList.toggle("no-controls", !options.controls);
+    Module._veltranoSetLocks(table.locks.reduce((mask, n, k) => (locked(n) ? mask | (1 << k) : mask), 0));
+    // What is locked cannot be pressed or typed; a drag that would change it does nothing.
+    for (const id of ["direction-x", "direction-y"]) $(id).disabled = locked("direction");
+    if (options.locks.length) $("reset").hidden = true;  // it would undo what is locked
+    for (const option of $("drag-mode").options) {
+      const drag = table.controls.find((c) => c.group === "drag" && c.button === dragButtons[option.value]);
+      option.disabled = !!drag && locked(drag.lock);
+    }
+    if (options.mode) setDragMode(options.mode);
   }
 
   // ---- Reset, full screen, save
@@ -410,6 +471,7 @@
       shown = s;
       showState(s);
       keepLink(s);
+      reportChange(s);
     }
   }
 
@@ -454,6 +516,7 @@
       pitchBound = Module._veltranoPitchBound();
       Module._veltranoStart();
       setDragMode($("drag-mode").value);
+      readOptions();
       applyLink();
       // The picture takes the keys at load, but never inside another page's frame.
       if (window.top === window) canvas.focus({ preventScroll: true });
@@ -464,6 +527,92 @@
     }],
   };
 
-  const controls = () => JSON.parse(JSON.stringify(table.controls));
-  window.veltrano = { ready: whenReady, state, key, setDragMode, controls, picture };
+  // ---- window.veltrano, for a page of the same origin
+
+  // fn(state) once after each drawn frame whose state differs from the last
+  // one reported; the listeners may come before the program is ready.
+  const listeners = new Set();
+  let reported = null;
+  function reportChange(s) {
+    if (reported && sameState(s, reported)) return;
+    reported = s;
+    for (const fn of [...listeners]) {
+      try {
+        fn(JSON.parse(JSON.stringify(s)));
+      } catch (e) {
+        setTimeout(() => { throw e; });  // the listener's own error, not the page's
+      }
+    }
+  }
+
+  const listener = (event, fn) => {
+    if (event !== "change") throw new TypeError('on/off: the only event is "change"');
+    if (typeof fn !== "function") throw new TypeError("on/off: the listener is a function");
+  };
+
+  // A call that needs the program.
+  const running = (name, call) => (...args) => {
+    if (!table) throw new Error("veltrano." + name + "() came before the program runs: wait for veltrano.ready");
+    return call(...args);
+  };
+
+  const api = {
+    ready: whenReady,
+    state: running("state", () => state()),
+    getState: running("getState", () => state()),
+    setState: running("setState", (partial) => {
+      const { refused, apply } = checkState(partial);
+      if (refused.length) throw refused[0].error;
+      apply();
+    }),
+    on: (event, fn) => { listener(event, fn); listeners.add(fn); },
+    off: (event, fn) => { listener(event, fn); listeners.delete(fn); },
+    key: running("key", (k) => { key(k); }),
+    setDragMode: running("setDragMode", (mode) => { setDragMode(mode); }),
+    reset: running("reset", () => { Module._veltranoReset(); }),
+    picture: running("picture", () => picture()),
+    controls: running("controls", () => JSON.parse(JSON.stringify(table.controls))),
+  };
+  window.veltrano = Object.freeze(api);
+
+  // ---- The same calls for a page of another origin, by message
+
+  // Only the window that embeds this page, with messages that carry
+  // veltrano: 1; a request {veltrano: 1, id, call, args} gets a reply
+  // {veltrano: 1, id, result} or {veltrano: 1, id, error: {name, message}}.
+  const CALLS = ["state", "getState", "setState", "key", "setDragMode", "reset", "picture", "controls"];
+  const subscribers = new Map();  // origin -> the change listener posting to it
+  window.addEventListener("message", (e) => {
+    if (window.parent === window || e.source !== window.parent) return;
+    const request = e.data;
+    if (!request || typeof request !== "object" || request.veltrano !== 1 || "event" in request) return;
+    const origin = e.origin === "null" ? "*" : e.origin;
+    const send = (message) => window.parent.postMessage({ veltrano: 1, id: request.id, ...message }, origin);
+    const fail = (error) => send({ error: { name: error.name || "Error", message: String(error.message || error) } });
+    try {
+      const { call } = request;
+      const args = request.args === undefined ? [] : request.args;
+      if (!Array.isArray(args)) throw new TypeError("args is a list of the call's arguments");
+      if (call === "ready") {
+        whenReady.then(() => send({ result: true }), fail);
+      } else if (call === "subscribe" || call === "unsubscribe") {
+        if (subscribers.has(origin)) listeners.delete(subscribers.get(origin));
+        subscribers.delete(origin);
+        if (call === "subscribe") {
+          const post = (state) => window.parent.postMessage({ veltrano: 1, event: "change", state }, origin);
+          subscribers.set(origin, post);
+          listeners.add(post);
+          if (reported) post(JSON.parse(JSON.stringify(reported)));
+        }
+        send({ result: true });
+      } else if (typeof call === "string" && CALLS.includes(call)) {
+        Promise.resolve(api[call](...args)).then((result) => send({ result }), fail);
+      } else {
+        throw new TypeError("unknown call " + JSON.stringify(call) + "; the calls are ready, subscribe, unsubscribe, " +
+                            CALLS.join(", "));
+      }
+    } catch (error) {
+      fail(error);
+    }
+  });
 })();

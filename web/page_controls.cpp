@@ -1,6 +1,7 @@
 #include "web/page_controls.h"
 
 #include "app/controls.h"
+#include "web/page_locks.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ PageControlsJson pageControlsJson() {
         if (s) json.add(", ");
         json.addQuoted(kSolidDemos[s].name);
     }
+    json.add("], \"locks\": [");
+    for (std::size_t k = 0; k < kLockCount; ++k) {
+        if (k) json.add(", ");
+        json.addQuoted(kLockNames[k]);
+    }
     json.add("], \"controls\": [");
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& c = kControls[i];
@@ -36,6 +42,7 @@ PageControlsJson pageControlsJson() {
         json.add(", \"button\": "), json.add(c.button);
         json.add(", \"solid\": "), json.add(c.solid);
         json.add(", \"changes\": "), json.addQuoted(c.changes);
+        json.add(", \"lock\": "), json.addQuoted(lockOf(c) >= 0 ? kLockNames[lockOf(c)] : "");
         json.add('}');
     }
     json.add("]}");

@@ -1,7 +1,7 @@
 // The controls table and the solids' names as the page reads them, as JSON:
-// {"solids": ["cube", ...], "controls": [{"group": "pan", "label": "a",
+// {"solids": ["cube", ...], "locks": ["solid", ...], "controls": [{"group": "pan", "label": "a",
 // "keys": "aA", "does": "pan along -x", "caption": "-x", "button": -1,
-// "solid": 0, "changes": "center"}, ...]}. The page builds its list and its buttons
+// "solid": 0, "changes": "center", "lock": "camera"}, ...]}. The page builds its list and its buttons
 // from it.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "app/input.h"
 #include "platform/gl.h"
 #include "web/page_controls.h"
+#include "web/page_locks.h"
 #include "web/page_state.h"
 
 namespace {
@@ -15,9 +16,19 @@ namespace {
 // What a primary-button drag does, as the GLUT button it stands for:
 // 0 orbits (as on the desktop), 1 moves the projection direction, 2 zooms.
 int primaryDrag = 0;
+// What the embedding page locked, as a mask of kLockNames.
+unsigned locks = 0;
+// A button no drag answers to: a locked drag only records and redraws.
+constexpr int kNoDrag = -1;
 
 void onPageMouse(int button, int state, int x, int y) {
-    onMouse(button == 0 ? primaryDrag : button, state, x, y);
+    const int b = button == 0 ? primaryDrag : button;
+    onMouse(dragLocked(b, locks) ? kNoDrag : b, state, x, y);
+}
+
+// The user's keys, in the picture or on a button: a locked one does nothing.
+void onPageKeyboard(unsigned char key, int x, int y) {
+    if (!keyLocked(key, locks)) onKeyboard(key, x, y);
 }
 
 double state[kPageStateSize];
@@ -29,8 +40,16 @@ PageControlsJson controls;
 extern "C" {
 
 // The page's start-up, once the program has registered its own callbacks:
-// the page's mouse handler goes in front of the program's.
-EMSCRIPTEN_KEEPALIVE void veltranoStart() { glutMouseFunc(onPageMouse); }
+// the page's mouse and key handlers go in front of the program's.
+EMSCRIPTEN_KEEPALIVE void veltranoStart() {
+    glutMouseFunc(onPageMouse);
+    glutKeyboardFunc(onPageKeyboard);
+}
+
+EMSCRIPTEN_KEEPALIVE void veltranoSetLocks(unsigned mask) { locks = mask & ((1u << kLockCount) - 1); }
+
+// A key of the user's, from a button of the page: as if typed into the picture.
+EMSCRIPTEN_KEEPALIVE void veltranoUserKey(int key) { onPageKeyboard(static_cast<unsigned char>(key), 0, 0); }
 
 EMSCRIPTEN_KEEPALIVE const char* veltranoStateLayout() {
     if (!layout.length) layout = pageStateLayout();

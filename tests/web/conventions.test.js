@@ -10,7 +10,7 @@ const os = require("os");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, assert, f32, ready, settle, watchConsole, open, state, onPage, drag, focused } = require("./page_helpers");
+const { PAGE, assert, f32, ready, settle, watchConsole, open, state, onPage, drag, focused, makeLong } = require("./page_helpers");
 
 if (!PAGE) {
   console.log("skipped: VELTRANO_WEB_PAGE names no page; make test builds one and names it");
@@ -83,14 +83,14 @@ describe("focus and keys", () => {
 
   it("keys the program takes do not scroll the page; others act as on any page", async () => {
     const { page } = await open(chromium, site.url, { width: 1300, height: 300 });
+    await makeLong(page);
     await page.evaluate(() => { window.scrollTo(0, 0); document.getElementById("canvas").focus({ preventScroll: true }); });
     await page.keyboard.press("Space");
     await page.keyboard.press("x");
-    await page.waitForFunction(() => true);
     await new Promise((r) => setTimeout(r, 300));
     assert.equal(await page.evaluate(() => window.scrollY), 0);
     await page.keyboard.press("PageDown");
-    await page.waitForFunction(() => window.scrollY > 0, { timeout: 5000 });
+    await page.waitForFunction(() => window.scrollY > 0, { timeout: 5000, polling: 100 });
     await page.close();
   });
 
@@ -109,7 +109,7 @@ describe("focus and keys", () => {
     await page.keyboard.press("Tab");
     assert.equal(await focused(page), "next", "Tab from the host's field goes to its next control");
     await page.keyboard.press("End");
-    await page.waitForFunction(() => window.scrollY > 1000, { timeout: 5000 });
+    await page.waitForFunction(() => window.scrollY > 1000, { timeout: 5000, polling: 100 });
     await page.close();
     await host.close();
   });
@@ -206,11 +206,12 @@ describe("touch", () => {
 describe("wheel", () => {
   it("the wheel over the picture changes nothing, logs nothing, and the page still scrolls", async () => {
     const { page, problems } = await open(chromium, site.url, { width: 1300, height: 400 });
+    await makeLong(page);
     const start = await state(page);
     const [x, y] = await onPage(page, [400, 150]);
     await page.mouse.move(x, y);
     for (let k = 0; k < 20; ++k) await page.mouse.wheel({ deltaY: 40 });
-    await page.waitForFunction(() => window.scrollY > 0, { timeout: 5000 });
+    await page.waitForFunction(() => window.scrollY > 0, { timeout: 5000, polling: 100 });
     await settle(page);
     assert.deepEqual(await state(page), start);
     assert.deepEqual(problems, []);
@@ -235,7 +236,7 @@ describe("a lost WebGL context", () => {
     await page.keyboard.press("z");  // the state goes on changing while the picture is away
     await page.keyboard.press("z");
     await page.evaluate(() => window.lose.restoreContext());
-    await page.waitForFunction(() => !document.querySelector(".picture-lost"), { timeout: 5000 });
+    await page.waitForFunction(() => !document.querySelector(".picture-lost"), { timeout: 5000, polling: 100 });
     await settle(page);
     await settle(page);
     assert.ok(before.equals(await canvas.screenshot()), "the picture after the context came back");

@@ -10,7 +10,7 @@ const os = require("os");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve } = require("./server");
-const { PAGE, assert, f32, settle, open, state, onPage, drag } = require("./page_helpers");
+const { PAGE, assert, f32, settle, open, state, drag, makeLong } = require("./page_helpers");
 
 if (!PAGE) {
   console.log("skipped: VELTRANO_WEB_PAGE names no page; make test builds one and names it");
@@ -114,6 +114,7 @@ describe("the direction by value", () => {
 
   it("the arrow keys in the picture are one-pixel middle drags, and the page does not scroll", async () => {
     const { page, problems } = await open(chromium, site.url, { width: 1300, height: 400 });
+    await makeLong(page);
     await page.evaluate(() => { window.scrollTo(0, 0); document.getElementById("canvas").focus({ preventScroll: true }); });
     for (const k of ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "ArrowDown", "ArrowLeft", "ArrowUp"])
       await page.keyboard.press(k);
@@ -216,7 +217,7 @@ describe("the view", () => {
     await drag(page, "left", [400, 300], [323, 344], 5);
     await drag(page, "right", [400, 300], [400, 287], 2);
     await settle(page);
-    await page.waitForFunction(() => location.hash.includes("eye="), { timeout: 5000 });
+    await page.waitForFunction(() => location.hash.includes("eye="), { timeout: 5000, polling: 100 });
     await new Promise((r) => setTimeout(r, 700));  // the address follows within half a second
     const link = await page.evaluate(() => location.href);
     const before = await state(page);
@@ -235,7 +236,7 @@ describe("the view", () => {
     const { page, problems } = await open(chromium, site.url, { width: 1200, height: 700 });
     await page.click("#fullscreen");
     await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === "picture",
-                               { timeout: 5000 });
+                               { timeout: 5000, polling: 100 });
     await settle(page);
     const [w, h, vw, vh] = await page.evaluate(() => {
       const r = document.getElementById("canvas").getBoundingClientRect();
@@ -250,7 +251,7 @@ describe("the view", () => {
     await chromium.defaultBrowserContext().overridePermissions(site.url.replace(/\/$/, ""),
                                                                ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
     await page.click("#copy-link");
-    await page.waitForFunction(() => document.getElementById("announce").textContent.includes("copied"), { timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById("announce").textContent.includes("copied"), { timeout: 5000, polling: 100 });
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.match(copied, /#direction=0,0,2&solid=2&.*&grid=1&/);
     assert.deepEqual(problems, []);

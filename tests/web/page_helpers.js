@@ -64,6 +64,13 @@ async function drag(page, button, from, to, steps = 1) {
   await settle(page);
 }
 
+// A page longer than the window, as a course page's is, so that scrolling shows.
+const makeLong = (page) => page.evaluate(() => {
+  const more = document.createElement("div");
+  more.style.height = "2000px";
+  document.body.append(more);
+});
+
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
-module.exports = { PAGE, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused };
+module.exports = { PAGE, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused, makeLong };
