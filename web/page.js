@@ -465,6 +465,7 @@
   // ---- After each frame
 
   let shown = null;
+  let built = false;  // the panel, after the first frame
   function frameDrawn() {
     const s = state();
     if (!shown || !sameState(s, shown)) {
@@ -508,7 +509,7 @@
     printErr: (text) => console.warn(text),
     onNoWebGL: noWebGL,
     onContextLost: pictureLost,
-    onFrame: () => { if (table) frameDrawn(); },
+    onFrame: () => { if (built) frameDrawn(); },
     postRun: [() => {
       if (failed) return;
       layout = readLayout(UTF8ToString(Module._veltranoStateLayout()));
@@ -520,10 +521,15 @@
       applyLink();
       // The picture takes the keys at load, but never inside another page's frame.
       if (window.top === window) canvas.focus({ preventScroll: true });
-      showButtons();
-      showPresets();
-      frameDrawn();
       ready();
+      // The panel is built and shown once the first frame is drawn: the picture comes first.
+      requestAnimationFrame(() => {
+        showButtons();
+        showPresets();
+        built = true;
+        frameDrawn();
+        $("panel").hidden = false;
+      });
     }],
   };
 
