@@ -1,5 +1,5 @@
 // The one place that includes the OpenGL, GLU and GLUT headers. In the
-// page, our own forms stand in for the calls the browser's emulation lacks.
+// page, our own GL, GLU and GLUT over WebGL stand in for them.
 #pragma once
 
 #if defined(__EMSCRIPTEN__)

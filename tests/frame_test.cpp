@@ -217,8 +217,8 @@ TEST_F(FrameTest, InitSceneLoadsThePerspectiveOnce) {
         EXPECT_STRNE(recorder::at(i).name, "gluPerspective");
 }
 
-// The page's GL emulation writes a colour given inside glBegin ... glEnd
-// into the vertex stream, so colours and widths come before each batch.
+// The page's pipeline gives a whole glBegin ... glEnd batch the colour and
+// width current at its end, so the drawing code sets both before each batch.
 TEST_F(FrameTest, ColoursAndWidthsAreNeverSetInsideABatch) {
     camera.showMarker = camera.showGrid = 1;
     for (int solid = 1; solid <= kSolidCount; ++solid) {

@@ -113,6 +113,7 @@ struct Pipeline {
     void setLineWidth(float width);
     void setViewport(int x, int y, int width, int height);
 
+    // A batch takes the colour and width current at its end, for all its vertices.
     void begin(unsigned mode);
     void vertex(double x, double y, double z);
     void end();
