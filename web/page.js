@@ -12,7 +12,7 @@
   let ready, rejectReady;
   const whenReady = new Promise((resolve, reject) => { ready = resolve; rejectReady = reject; });
   whenReady.catch(() => {});  // a page that does not wait for it logs nothing
-  let layout, table, pitchBound;  // the state's fields, the controls, the orbit's bound: read at start
+  let layout, table, limits;  // the state's fields, the controls, the camera's bounds: read at start
 
   function element(tag, text, className) {
     const e = document.createElement(tag);
@@ -93,7 +93,7 @@
         else passed.yaw = value;
       } else if (field === "pitch") {
         if (!finite(value)) refuse(field, TypeError, "is a number (radians)");
-        else if (Math.abs(Math.fround(value)) > pitchBound) refuse(field, RangeError, "is within ±" + floatText(pitchBound));
+        else if (Math.abs(Math.fround(value)) > limits.pitch) refuse(field, RangeError, "is within ±" + floatText(limits.pitch));
         else passed.pitch = value;
       } else if (switchFields.includes(field)) {
         if (value !== 0 && value !== 1) refuse(field, TypeError, "is 0 or 1");
@@ -106,25 +106,31 @@
     if (passed.eye) {
       const center = passed.center || state().center;
       const d = withDoubles([...passed.eye, ...center], (at) => Module._veltranoCameraDistance(at));
-      if (!(d > 5 && d < 50)) {
-        refuse("eye", RangeError, "is more than 5 and less than 50 from the centre (here " + floatText(Math.fround(d)) + ")");
+      if (!(d > limits.nearest && d < limits.farthest)) {
+        refuse("eye", RangeError, "is more than " + limits.nearest + " and less than " + limits.farthest +
+               " from the centre (here " + floatText(Math.fround(d)) + ")");
         delete passed.eye;
       }
     }
     return { refused, apply: () => applyState(passed) };
   }
 
-  // Runs use(address) with the numbers in the program's memory for the call.
-  function withDoubles(numbers, use) {
+  // Runs use(address) with bytes of the program's memory for the call,
+  // filled by fill(address).
+  function withMemory(bytes, fill, use) {
     const at = Module.stackSave();
-    const address = Module.stackAlloc(8 * numbers.length);
-    Module.HEAPF64.set(numbers, address / 8);
+    const address = Module.stackAlloc(bytes);
+    fill(address);
     try {
       return use(address);
     } finally {
       Module.stackRestore(at);
     }
   }
+  const withDoubles = (numbers, use) =>
+    withMemory(8 * numbers.length, (address) => Module.HEAPF64.set(numbers, address / 8), use);
+  const withString = (text, use) =>
+    withMemory(4 * text.length + 1, (address) => Module.stringToUTF8(text, address, 4 * text.length + 1), use);
 
   function applyState(passed) {
     if (passed.solid !== undefined) Module._veltranoSetSolid(passed.solid);
@@ -138,18 +144,6 @@
     if (passed.eye) withDoubles([...passed.eye, ...center], (at) => Module._veltranoSetCamera(at, yaw, pitch));
     else if (passed.center || passed.yaw !== undefined || passed.pitch !== undefined)
       withDoubles(center, (at) => Module._veltranoSetOrbit(at, yaw, pitch));
-  }
-
-  function withString(text, use) {
-    const at = Module.stackSave();
-    const bytes = text.length + 1;
-    const address = Module.stackAlloc(bytes);
-    Module.stringToUTF8(text, address, bytes);
-    try {
-      return use(address);
-    } finally {
-      Module.stackRestore(at);
-    }
   }
 
   // ---- Input the page adds
@@ -185,10 +179,9 @@
     const step = ARROWS[e.key];
     if (!step || e.ctrlKey || e.altKey || e.metaKey || !table) return;
     e.preventDefault();
-    if (locked("direction")) return;
-    Module._veltranoDirectionStep(step[0], step[1]);
-    announceAfterFrame();
+    if (!locked("direction")) Module._veltranoDirectionStep(step[0], step[1]);
   });
+  // A key acts: say where the direction and the solid are, after its frame.
   canvas.addEventListener("keydown", (e) => { if (!e.ctrlKey && !e.altKey && !e.metaKey && table) announceAfterFrame(); });
   // A drag ends: say where the direction and the solid are.
   for (const type of ["mouseup", "touchend"])
@@ -197,6 +190,7 @@
   // ---- Buttons for the keys
 
   const GROUPS = [["solid", "Solid"], ["shown", "Show"], ["turn", "Turn"], ["pan", "Pan"]];
+  const keyButtons = [];  // [button, its row], for what they show in each frame
 
   function showButtons() {
     const box = $("buttons");
@@ -216,6 +210,7 @@
         button.setAttribute("aria-keyshortcuts", c.label);
         if (c.group === "pan" || c.group === "turn") button.setAttribute("aria-label", c.does);
         button.dataset.label = c.label;
+        keyButtons.push([button, c]);
         button.addEventListener("click", () => userKey(c.keys.charCodeAt(0)));
         if (locked(c.lock)) button.disabled = true;
         set.append(button);
@@ -233,9 +228,9 @@
   // ---- The direction by value, and the classical projections
 
   const PRESETS = [
-    { name: "orthographic", entry: 0, note: "the receding axis drawn as a point" },
-    { name: "cavalier", entry: Math.fround(Math.SQRT1_2), note: "the receding axis at full length, at 45°" },
-    { name: "cabinet", entry: Math.fround(Math.SQRT2 / 4), note: "the receding axis at half length, at 45°" },
+    { name: "Orthographic", entry: 0, note: "the receding axis drawn as a point" },
+    { name: "Cavalier", entry: Math.fround(Math.SQRT1_2), note: "the receding axis at full length, at 45°" },
+    { name: "Cabinet", entry: Math.fround(Math.SQRT2 / 4), note: "the receding axis at half length, at 45°" },
   ];
 
   // Entries (1, 3) and (2, 3) of the projection matrix for a direction:
@@ -244,7 +239,7 @@
 
   function showPresets() {
     for (const p of PRESETS) {
-      const button = element("button", p.name[0].toUpperCase() + p.name.slice(1), "preset");
+      const button = element("button", p.name, "preset");
       button.type = "button";
       button.title = p.note + "; entries (1, 3) and (2, 3) " + floatText(p.entry);
       button.disabled = locked("direction");
@@ -261,7 +256,7 @@
   function projectionName(direction) {
     const [a, b] = entries(direction);
     const p = PRESETS.find((p) => a === p.entry && b === p.entry);
-    return p ? p.name[0].toUpperCase() + p.name.slice(1) + " projection: " + p.note : "";
+    return p ? p.name + " projection: " + p.note : "";
   }
 
   for (const [axis, index] of [["x", 0], ["y", 1]]) {
@@ -301,8 +296,7 @@
       row.append(head, ...r.map((e) => element("td", floatText(e), "number")));
       return row;
     }));
-    for (const button of document.querySelectorAll("#buttons button")) {
-      const c = table.controls.find((c) => c.label === button.dataset.label);
+    for (const [button, c] of keyButtons) {
       if (c.group === "solid") button.setAttribute("aria-pressed", String(s.solid === c.solid));
       if (c.group === "shown") button.setAttribute("aria-pressed", String(s[c.changes] === 1));
     }
@@ -455,10 +449,10 @@
     const link = currentLink();
     const field = $("link");
     field.value = link;
-    const shown = () => { field.hidden = false; field.select(); say("The link is in the field below the buttons."); };
+    const showField = () => { field.hidden = false; field.select(); say("The link is in the field below the buttons."); };
     if (navigator.clipboard && navigator.clipboard.writeText)
-      navigator.clipboard.writeText(link).then(() => say("The link to this view is copied."), shown);
-    else shown();
+      navigator.clipboard.writeText(link).then(() => say("The link to this view is copied."), showField);
+    else showField();
   });
   $("drag-mode").addEventListener("change", (e) => setDragMode(e.target.value));
 
@@ -514,7 +508,8 @@
       if (failed) return;
       layout = readLayout(UTF8ToString(Module._veltranoStateLayout()));
       table = JSON.parse(UTF8ToString(Module._veltranoControls()));
-      pitchBound = Module._veltranoPitchBound();
+      limits = { pitch: Module._veltranoPitchBound(), nearest: Module._veltranoMinDistance(),
+                 farthest: Module._veltranoMaxDistance() };
       Module._veltranoStart();
       setDragMode($("drag-mode").value);
       readOptions();
@@ -536,12 +531,10 @@
   // ---- window.veltrano, for a page of the same origin
 
   // fn(state) once after each drawn frame whose state differs from the last
-  // one reported; the listeners may come before the program is ready.
+  // one shown (frameDrawn compares); the listeners may come before the
+  // program is ready.
   const listeners = new Set();
-  let reported = null;
   function reportChange(s) {
-    if (reported && sameState(s, reported)) return;
-    reported = s;
     for (const fn of [...listeners]) {
       try {
         fn(JSON.parse(JSON.stringify(s)));
@@ -608,7 +601,7 @@
           const post = (state) => window.parent.postMessage({ veltrano: 1, event: "change", state }, origin);
           subscribers.set(origin, post);
           listeners.add(post);
-          if (reported) post(JSON.parse(JSON.stringify(reported)));
+          if (shown) post(JSON.parse(JSON.stringify(shown)));
         }
         send({ result: true });
       } else if (typeof call === "string" && CALLS.includes(call)) {

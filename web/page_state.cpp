@@ -43,6 +43,20 @@ Vec3 floats(const double v[3]) {
     return r;
 }
 
+// A centre and orbit angles the camera can take: all finite, the pitch, as
+// a float, within its bound.
+bool orbitFits(const double center[3], double yaw, double pitch) {
+    const float p = static_cast<float>(pitch);
+    return isFinite(center[0]) && isFinite(center[1]) && isFinite(center[2]) && isFinite(yaw) &&
+           p >= -kPitchBound && p <= kPitchBound;
+}
+
+void setOrbit(const double center[3], double yaw, double pitch) {
+    camera.center = floats(center);
+    cameraYaw = static_cast<float>(yaw);
+    cameraPitch = static_cast<float>(pitch);
+}
+
 }  // namespace
 
 void setPageDirection(double x, double y) {
@@ -72,27 +86,17 @@ float pageCameraDistance(const double eye[3], const double center[3]) {
 }
 
 bool setPageCamera(const double eye[3], const double center[3], double yaw, double pitch) {
-    for (int k = 0; k < 3; ++k)
-        if (!isFinite(eye[k]) || !isFinite(center[k])) return false;
-    const float d = pageCameraDistance(eye, center);
-    const float p = static_cast<float>(pitch);
-    if (!(d > kMinDistance && d < kMaxDistance) || !isFinite(yaw) || !(p >= -kPitchBound && p <= kPitchBound)) return false;
+    const float d = pageCameraDistance(eye, center);  // not finite, and so refused, for an eye not finite
+    if (!orbitFits(center, yaw, pitch) || !(d > kMinDistance && d < kMaxDistance)) return false;
+    setOrbit(center, yaw, pitch);
     camera.eye = floats(eye);
-    camera.center = floats(center);
-    cameraYaw = static_cast<float>(yaw);
-    cameraPitch = p;
     return true;
 }
 
 bool setPageOrbit(const double center[3], double yaw, double pitch) {
-    for (int k = 0; k < 3; ++k)
-        if (!isFinite(center[k])) return false;
-    const float p = static_cast<float>(pitch);
-    if (!isFinite(yaw) || !(p >= -kPitchBound && p <= kPitchBound)) return false;
+    if (!orbitFits(center, yaw, pitch)) return false;
     const double r = camera.distance();
-    camera.center = floats(center);
-    cameraYaw = static_cast<float>(yaw);
-    cameraPitch = p;
+    setOrbit(center, yaw, pitch);
     camera.placeEye(r);
     return true;
 }

@@ -102,7 +102,10 @@ EMSCRIPTEN_KEEPALIVE int veltranoSetOrbit(const double* center, double yaw, doub
     return set;
 }
 
+// The camera's bounds, for the page's checks and its messages.
 EMSCRIPTEN_KEEPALIVE double veltranoPitchBound() { return kPitchBound; }
+EMSCRIPTEN_KEEPALIVE double veltranoMinDistance() { return kMinDistance; }
+EMSCRIPTEN_KEEPALIVE double veltranoMaxDistance() { return kMaxDistance; }
 
 EMSCRIPTEN_KEEPALIVE double veltranoCameraDistance(const double* eyeAndCenter) {
     return pageCameraDistance(eyeAndCenter, eyeAndCenter + 3);

@@ -127,9 +127,9 @@ void Pipeline::start() {
     drawn();
 }
 
-Matrix& Pipeline::top() {
-    return matrixMode == kProjection ? projection[projectionDepth] : modelview[modelviewDepth];
-}
+Matrix* Pipeline::stack() { return matrixMode == kProjection ? projection : modelview; }
+int&    Pipeline::depth() { return matrixMode == kProjection ? projectionDepth : modelviewDepth; }
+Matrix& Pipeline::top()   { return stack()[depth()]; }
 
 void Pipeline::matrixChanged() { matrixCurrent = false; }
 
@@ -145,17 +145,14 @@ void Pipeline::loadIdentity() {
 // A push beyond the stack or a pop of its last matrix does nothing, as GL
 // refuses them (with an error the program never asks for).
 void Pipeline::pushMatrix() {
-    int& depth = matrixMode == kProjection ? projectionDepth : modelviewDepth;
-    Matrix* stack = matrixMode == kProjection ? projection : modelview;
-    if (depth + 1 >= static_cast<int>(kStackDepth)) return;
-    stack[depth + 1] = stack[depth];
-    ++depth;
+    if (depth() + 1 >= static_cast<int>(kStackDepth)) return;
+    stack()[depth() + 1] = top();
+    ++depth();
 }
 
 void Pipeline::popMatrix() {
-    int& depth = matrixMode == kProjection ? projectionDepth : modelviewDepth;
-    if (depth == 0) return;
-    --depth;
+    if (depth() == 0) return;
+    --depth();
     matrixChanged();
 }
 

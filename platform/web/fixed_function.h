@@ -122,6 +122,8 @@ struct Pipeline {
     void drawn();
 
 private:
+    Matrix* stack();  // of the matrix mode in force
+    int&    depth();
     Matrix& top();
     void    matrixChanged();
     int     currentMatrix();

@@ -26,7 +26,7 @@
 const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
-const { fromScript } = require("./page_helpers");
+const { fromScript, ready, settle, onPage } = require("./page_helpers");
 
 async function main() {
   const [url, stepsFile, out, kind = "chromium"] = process.argv.slice(2);
@@ -40,17 +40,9 @@ async function main() {
     page.on("requestfailed", (r) => messages.push({ type: "requestfailed", text: r.url() }));
     await page.setViewport({ width: 1300, height: 800 });
     await page.goto(url, { waitUntil: "load" });
-    const ready = () => page.evaluate(() => Promise.race([window.veltrano.ready, new Promise((_, reject) =>
-      setTimeout(() => reject(new Error("veltrano.ready did not settle in 30 s")), 30000))]));
-    await ready();
+    await ready(page);
     let canvas = await page.$("#canvas");
-    // A picture pixel as a point on the page, wherever the canvas is and however it is scaled.
-    const onPage = async ([x, y]) => {
-      const box = await canvas.boundingBox();
-      return [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
-    };
-    const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    await settle();
+    await settle(page);
     for (const step of steps) {
       if (step.key !== undefined) {
         await page.evaluate(() => document.getElementById("canvas").focus({ preventScroll: true }));
@@ -58,8 +50,8 @@ async function main() {
       } else if (step.apiKey !== undefined) {
         await page.evaluate((k) => window.veltrano.key(k), step.apiKey);
       } else if (step.drag) {
-        const [x0, y0] = await onPage(step.from);
-        const [x1, y1] = await onPage(step.to);
+        const [x0, y0] = await onPage(page, step.from);
+        const [x1, y1] = await onPage(page, step.to);
         await page.mouse.move(x0, y0);
         await page.mouse.down({ button: step.drag });
         await page.mouse.move(x1, y1, { steps: step.steps || 1 });
@@ -75,14 +67,14 @@ async function main() {
         const results = [];
         for (const row of rows) {
           await page.reload({ waitUntil: "load" });
-          await ready();
+          await ready(page);
           canvas = await page.$("#canvas");
-          await settle();
+          await settle(page);
           const before = await page.evaluate(() => window.veltrano.state());
           const pictureBefore = await canvas.screenshot();
           await page.evaluate(() => document.getElementById("canvas").focus({ preventScroll: true }));
           await page.keyboard.press(row.keys[0]);
-          await settle();
+          await settle(page);
           const after = await page.evaluate(() => window.veltrano.state());
           const pictureChanged = !pictureBefore.equals(await canvas.screenshot());
           results.push({ row, before, after, pictureChanged });
@@ -90,7 +82,7 @@ async function main() {
         fs.writeFileSync(path.join(out, step.eachKey + ".json"), JSON.stringify(results));
         continue;
       } else if (step.shot) {
-        await settle();
+        await settle(page);
         await canvas.screenshot({ path: path.join(out, step.shot + ".png") });
         const state = await page.evaluate(() => window.veltrano.state());
         state.canvas = await canvas.boundingBox();
@@ -99,7 +91,7 @@ async function main() {
         fs.writeFileSync(path.join(out, step.shot + ".json"), JSON.stringify(state));
         continue;
       }
-      await settle();
+      await settle(page);
     }
   } finally {
     fs.writeFileSync(path.join(out, "console.json"), JSON.stringify(messages));
