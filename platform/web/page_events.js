@@ -2,21 +2,32 @@
 // the fractional CSS pixels they are, a passive wheel that leaves the page
 // scrolling, touches whose first moves the browser must not keep for
 // itself, keys as typed with no memory taken for them. Each goes to
-// web_glut.cpp, with the picture's box at that moment. And what the page is told: a frame drawn, no WebGL, or a context
-// lost and back.
+// web_glut.cpp, with the picture's box at that moment. And what the page
+// is told: a frame drawn, no WebGL, or a context lost and back.
 mergeInto(LibraryManager.library, {
   webListenToPicture: function () {
     const canvas = Module["canvas"];
     const box = () => { const r = canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
     // Drags start on the picture only, and follow the pointer over the
-    // whole page until that button is released wherever it is.
+    // whole page until that button is released wherever it is; between
+    // drags the page's motion is nobody's business.
+    let dragging = false;
     canvas.addEventListener("mousedown", (e) => {
       e.preventDefault();  // no text selection, no middle-click autoscroll
       canvas.focus({ preventScroll: true });
+      dragging = true;
       Module["_webPressed"](e.button, e.clientX, e.clientY, ...box());
     });
-    window.addEventListener("mousemove", (e) => Module["_webMoved"](e.buttons, e.clientX, e.clientY, ...box()), true);
-    window.addEventListener("mouseup", (e) => Module["_webReleased"](e.button, e.clientX, e.clientY, ...box()), true);
+    window.addEventListener("mousemove", (e) => {
+      if (!dragging) return;
+      Module["_webMoved"](e.buttons, e.clientX, e.clientY, ...box());
+      dragging = e.buttons !== 0;
+    }, true);
+    window.addEventListener("mouseup", (e) => {
+      if (!dragging) return;
+      Module["_webReleased"](e.button, e.clientX, e.clientY, ...box());
+      dragging = e.buttons !== 0;
+    }, true);
     // Keys typed while the picture has focus; only those the program takes lose their default.
     canvas.addEventListener("keydown", (e) => {
       const at = stackSave();

@@ -10,12 +10,9 @@ const os = require("os");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, assert, f32, ready, settle, watchConsole, open, state, onPage, drag, focused, makeLong } = require("./page_helpers");
+const { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, onPage, drag, focused, makeLong } = require("./page_helpers");
 
-if (!PAGE) {
-  console.log("skipped: VELTRANO_WEB_PAGE names no page; make test builds one and names it");
-  process.exit(77);
-}
+needPage();
 
 let chromium, site, strictSite;
 

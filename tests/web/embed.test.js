@@ -9,12 +9,9 @@ const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, assert, f32, ready, settle, open, state, drag } = require("./page_helpers");
+const { PAGE, needPage, assert, f32, ready, settle, open, state, drag } = require("./page_helpers");
 
-if (!PAGE) {
-  console.log("skipped: VELTRANO_WEB_PAGE names no page; make test builds one and names it");
-  process.exit(77);
-}
+needPage();
 
 let chromium, site, course;
 

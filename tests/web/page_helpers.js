@@ -6,6 +6,13 @@ const assert = require("node:assert/strict");
 
 const PAGE = process.env.VELTRANO_WEB_PAGE;
 
+// A suite without a page to test is skipped (CTest's 77), never passed.
+function needPage() {
+  if (PAGE) return;
+  console.log("skipped: VELTRANO_WEB_PAGE names no page; make test builds one and names it");
+  process.exit(77);
+}
+
 // A 32-bit float, as the program stores its numbers.
 const f32 = (x) => Math.fround(x);
 
@@ -73,4 +80,4 @@ const makeLong = (page) => page.evaluate(() => {
 
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
-module.exports = { PAGE, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused, makeLong };
+module.exports = { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused, makeLong };
