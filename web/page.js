@@ -326,23 +326,25 @@
 
   // ---- A link that restores the view
 
-  // The state's fields that a link carries: all but the read-only ones.
-  const linkFields = () => layout.map((f) => f.name).filter((n) => !READ_ONLY.includes(n));
+  // The state's fields that a link carries, {name, width}: all but the read-only ones.
+  const linkFields = () => layout.filter((f) => !READ_ONLY.includes(f.name));
 
   function linkOf(s) {
-    return "#" + linkFields().map((n) => n + "=" + (Array.isArray(s[n]) ? s[n].map(floatText).join(",")
-                                                    : floatText(s[n]))).join("&");
+    return "#" + linkFields().map(({ name: n }) => n + "=" + (Array.isArray(s[n]) ? s[n].map(floatText).join(",")
+                                                              : floatText(s[n]))).join("&");
   }
 
   // The address's fields (in the query or after #, the latter winning) as
-  // the values checkState takes: numbers, or lists of three.
+  // the values checkState takes: numbers, or lists for the fields of several
+  // numbers (and for any value with a comma, which checkState then refuses).
   function linkState() {
     const found = {};
+    const number = (t) => (t.trim() === "" ? NaN : Number(t));
+    const widths = new Map(linkFields().map((f) => [f.name, f.width]));
     for (const part of [location.search, location.hash])
       for (const [name, text] of new URLSearchParams(part.slice(1)))
-        if (linkFields().includes(name))
-          found[name] = text.includes(",") || ["direction", "eye", "center"].includes(name)
-            ? text.split(",").map((t) => (t.trim() === "" ? NaN : Number(t))) : (text.trim() === "" ? NaN : Number(text));
+        if (widths.has(name))
+          found[name] = text.includes(",") || widths.get(name) > 1 ? text.split(",").map(number) : number(text);
     return found;
   }
 
