@@ -26,7 +26,7 @@ args = parser.parse_args()
 
 rows = []  # (figure, value, floor, unit)
 # What index.html loads.
-PAGE_FILES = ("index.html", "page.css", "page.js", "veltrano.js", "veltrano.wasm")
+PAGE_FILES = ("index.html", "page.css", "page.js", "veltrano.js")
 
 
 def kernel():

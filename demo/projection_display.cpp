@@ -61,9 +61,13 @@ void setupDemo() {
     icosahedron.build(2, 2, 2);
 }
 
-void updateProjection() {
-    projection.current.set(1, 3, projectionDirection.x / projectionDirection.z);
-    projection.current.set(2, 3, projectionDirection.y / projectionDirection.z);
+void updateProjection() { projection.current = projectionOfDirection(); }
+
+Matrix4 projectionOfDirection() {
+    Matrix4 m = projection.current;
+    m.set(1, 3, projectionDirection.x / projectionDirection.z);
+    m.set(2, 3, projectionDirection.y / projectionDirection.z);
+    return m;
 }
 
 void drawDemo() {

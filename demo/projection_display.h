@@ -15,6 +15,9 @@ void drawIcosahedronDemo();
 void drawTripodDemo();
 // Entries (1,3) and (2,3) of the projection matrix := L.x / L.z and L.y / L.z.
 void updateProjection();
+// The projection matrix as the next frame makes it from the present
+// direction, without storing it: what a reader of the state sees at once.
+Matrix4 projectionOfDirection();
 // Turns the selected solid about the world axes by 2s, 3s and 5s degrees
 // about x, then y, then z.
 void rotateSolid(float step);

@@ -152,3 +152,31 @@ TEST(CameraExactness, ZoomTakesEyeMinusCentreInDouble) {
     EXPECT_EQ(c.eye.y, 8.50954533f);       // in float: 8.50954628
     EXPECT_EQ(c.eye.z, 5.9000001f);        // in float: 5.90000057
 }
+
+// The angles an eye implies are the ones under which the orbit puts it
+// back where it is, around any centre.
+TEST(CameraAngles, AnEyeImpliesTheAnglesThatOrbitPlacesItWith) {
+    struct Case {
+        float yaw, pitch;
+        Vec3  center;
+    };
+    const Case cases[] = {{-0.7853982f, -0.7853982f, {0, 0, 0}}, {1.2f, 0.3f, {1, -2, 0.5f}},
+                          {-3.0f, -kPitchBound, {0, 0, 0}}, {2.5f, kPitchBound, {-4, 0, 9}}};
+    for (const Case& c : cases) {
+        Camera camera;
+        camera.center = c.center;
+        cameraYaw = c.yaw;
+        cameraPitch = c.pitch;
+        camera.placeEye(12);
+        const OrbitAngles a = orbitAnglesOf(camera.eye, camera.center);
+        EXPECT_NEAR(a.yaw, c.yaw, 1e-5) << c.yaw;
+        EXPECT_NEAR(a.pitch, c.pitch, 1e-5) << c.pitch;
+    }
+    Vec3 eye, center;
+    eye.set(0, 0, 20);
+    center.set(0, 0, 0);
+    EXPECT_EQ(orbitAnglesOf(eye, center).yaw, -kPi / 2);  // face on, from +z
+    EXPECT_EQ(orbitAnglesOf(eye, center).pitch, 0);
+    eye.set(0, 20, 0);
+    EXPECT_EQ(orbitAnglesOf(eye, center).pitch, -kPi / 2);  // straight above: beyond the bound
+}

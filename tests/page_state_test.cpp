@@ -156,6 +156,34 @@ TEST_F(PageStateTest, SettersTakeTheFloatNearestEachValueAndRefuseWhatTheCameraW
     EXPECT_EQ(cameraPitch, -kPitchBound);
 }
 
+// Numbers that no float holds are refused however they come, and an eye
+// given alone implies its angles.
+TEST_F(PageStateTest, NumbersBeyondAFloatAreRefusedAndAnEyeImpliesItsAngles) {
+    const double huge = 0x1.ffffffp127;          // halfway past the largest float: infinity as a float
+    const double largest = 0x1.fffffep127;       // the largest float
+    const std::string before = sceneState();
+    setPageDirection(huge, 0);
+    setPageDirection(0, -huge);
+    const double centre[3] = {0, 0, 0}, far[3] = {huge, 0, 0}, big[3] = {0, 0, largest};
+    EXPECT_FALSE(setPageOrbit(far, 0, 0));
+    EXPECT_FALSE(setPageOrbit(centre, huge, 0));
+    EXPECT_FALSE(setPageOrbit(centre, 0, -huge));
+    EXPECT_TRUE(std::isnan(pageCameraDistance(far, centre)));
+    EXPECT_FALSE(setPageCamera(far, centre, 0, 0));
+    EXPECT_FALSE(setPageCamera(big, centre, 0, 0));  // a float, but its distance is none
+    EXPECT_EQ(sceneState(), before);
+
+    const double eye[3] = {0, 0, 20};
+    double angles[2];
+    pageEyeAngles(eye, centre, angles);
+    EXPECT_EQ(angles[0], -kPi / 2);
+    EXPECT_EQ(angles[1], 0);
+    pageEyeAngles(centre, centre, angles);  // no direction from the centre to itself
+    EXPECT_TRUE(std::isnan(angles[0]) && std::isnan(angles[1]));
+    pageEyeAngles(far, centre, angles);
+    EXPECT_TRUE(std::isnan(angles[0]));
+}
+
 TEST_F(PageStateTest, ResetIsAFreshStart) {
     const std::string fresh = sceneState();
     setPageDirection(1, 2);

@@ -80,6 +80,17 @@ TEST_F(ProjectionDisplayTest, SymbolIsMirroredThroughTwoTwoAndSquaredAroundItsTa
     EXPECT_EQ(symbolToWorld(tail), (V{0, 1, 7}));
 }
 
+// What a reader of the state sees at once is what the next frame stores.
+TEST_F(ProjectionDisplayTest, TheProjectionOfTheDirectionIsTheNextFramesMatrix) {
+    projectionDirection.set(-0.3f, 0.7f, 2);
+    const Matrix4 seen = projectionOfDirection();
+    EXPECT_EQ(projection.current.get(1, 3), 0);  // not stored by looking
+    drawDemo();
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(seen.get(r, c), projection.current.get(r, c)) << r << "," << c;
+    EXPECT_EQ(seen.get(1, 3), -0.3f / 2);
+}
+
 TEST_F(ProjectionDisplayTest, CubeSlidesAlongTheDirection) {
     selectedSolid = 1;
     projectionDirection.x = 1;

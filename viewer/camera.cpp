@@ -24,6 +24,13 @@ Vec3 eyeAt(Vec3 center, double r) {
 
 }  // namespace
 
+OrbitAngles orbitAnglesOf(Vec3 eye, Vec3 center) {
+    const double dx = static_cast<double>(eye.x) - center.x;
+    const double dy = static_cast<double>(eye.y) - center.y;
+    const double dz = static_cast<double>(eye.z) - center.z;
+    return {static_cast<float>(std::atan2(-dz, dx)), static_cast<float>(std::atan2(-dy, std::hypot(dx, dz)))};
+}
+
 Camera::Camera() {
     cameraYaw = -kPi / 4;
     cameraPitch = -kPi / 4;

@@ -20,6 +20,15 @@ constexpr float kPitchBound = static_cast<float>(static_cast<double>(kPi) / 2 - 
 constexpr double kMinDistance = 5;
 constexpr double kMaxDistance = 50;
 
+// The orbit angles under which orbit would place this eye around this
+// centre: yaw = atan2(-(e.z - c.z), e.x - c.x) and pitch =
+// atan2(-(e.y - c.y), hypot(e.x - c.x, e.z - c.z)), in double, stored as
+// float. The pitch may lie beyond the bound.
+struct OrbitAngles {
+    float yaw, pitch;
+};
+OrbitAngles orbitAnglesOf(Vec3 eye, Vec3 center);
+
 class Camera {
 public:
     Vec3 eye;

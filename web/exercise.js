@@ -2,91 +2,118 @@
 // the numbers hidden and everything but the direction locked, sets a goal,
 // follows the change events and says when the student has reached it. It
 // works from any origin: ?page=URL names where the page is (this folder by
-// default), ?goal=NAME picks a goal instead of chance.
-"use strict";
+// default; another origin only when listed), ?goal=NAME picks a goal
+// instead of chance. The page runs in a sandboxed frame: whatever is there
+// cannot reach this page or navigate the tab, and the exercise takes its
+// events only as far as they are well formed.
+const TOLERANCE = 0.005;
+const r2 = Math.SQRT2;
+const GOALS = [
+  { name: "cabinet", text: "Make the shadow a cabinet projection: the receding axis at half length, at 45°.",
+    entries: [r2 / 4, r2 / 4] },
+  { name: "cavalier", text: "Make the shadow a cavalier projection: the receding axis at full length, at 45°.",
+    entries: [r2 / 2, r2 / 2] },
+  { name: "quarter", text: "Make entry (1, 3) of the projection matrix 0.25 and entry (2, 3) −0.5.",
+    entries: [0.25, -0.5] },
+  { name: "steep", text: "Make entry (1, 3) of the projection matrix −0.6 and entry (2, 3) 0.2.",
+    entries: [-0.6, 0.2] },
+];
 
-(function () {
-  const TOLERANCE = 0.005;
-  const r2 = Math.SQRT2;
-  const GOALS = [
-    { name: "cabinet", text: "Make the shadow a cabinet projection: the receding axis at half length, at 45°.",
-      entries: [r2 / 4, r2 / 4] },
-    { name: "cavalier", text: "Make the shadow a cavalier projection: the receding axis at full length, at 45°.",
-      entries: [r2 / 2, r2 / 2] },
-    { name: "quarter", text: "Make entry (1, 3) of the projection matrix 0.25 and entry (2, 3) −0.5.",
-      entries: [0.25, -0.5] },
-    { name: "steep", text: "Make entry (1, 3) of the projection matrix −0.6 and entry (2, 3) 0.2.",
-      entries: [-0.6, 0.2] },
-  ];
+const $ = (id) => document.getElementById(id);
+const query = new URLSearchParams(location.search);
 
-  const $ = (id) => document.getElementById(id);
-  const query = new URLSearchParams(location.search);
-
-  // The page: this folder's, or one named by an http(s) address.
-  function pageUrl() {
-    const named = query.get("page");
-    if (named === null) return new URL("index.html", location.href);
-    try {
-      const url = new URL(named, location.href);
-      if (url.protocol === "http:" || url.protocol === "https:") return url;
-    } catch (e) {
-      // falls through to the message below
-    }
-    throw new Error("?page= is the http or https address of Veltrano's page, not " + JSON.stringify(named));
+// The page: this folder's, or one named by ?page=, which may be of this
+// origin (a file beside this one, when opened from disk) or of an origin
+// the frame's data-page-origins lists, and nothing else: a link must not
+// be able to put another page before the student.
+function pageUrl() {
+  const named = query.get("page");
+  if (named === null) return new URL("index.html", location.href);
+  let url = null;
+  try {
+    url = new URL(named, location.href);
+  } catch (e) {
+    // refused below
   }
+  const listed = ($("frame").dataset.pageOrigins || "").split(/\s+/).filter((o) => o);
+  const here = location.protocol === "file:" ? url && url.protocol === "file:" : url && url.origin === location.origin;
+  if (url && (here || ((url.protocol === "https:" || url.protocol === "http:") && listed.includes(url.origin))))
+    return url;
+  throw new Error("?page= names Veltrano's page on this site" +
+                  (listed.length ? " or on " + listed.join(", ") : "") + "; not \u201c" + quoted(named, 60) + "\u201d.");
+}
 
-  let goal = null;
-  let veltrano = null;
+function note(text) {
+  $("note").textContent = text;
+  $("note").hidden = !text;
+}
 
-  function choose(name) {
-    const others = GOALS.filter((g) => g !== goal);
-    goal = name ? GOALS.find((g) => g.name === name) : others[Math.floor(Math.random() * others.length)];
-    $("task").textContent = goal.text;
-    $("verdict").textContent = "";
-    $("verdict").classList.remove("solved");
+// A state as Veltrano's page sends it: its matrix four rows of four numbers.
+const isState = (s) => !!s && typeof s === "object" && Array.isArray(s.matrix) && s.matrix.length === 4 &&
+  s.matrix.every((row) => Array.isArray(row) && row.length === 4 && row.every((e) => typeof e === "number" && Number.isFinite(e)));
+
+let goal = null;
+let veltrano = null;
+
+function choose(name) {
+  const others = GOALS.filter((g) => g !== goal);
+  goal = name ? GOALS.find((g) => g.name === name) : others[Math.floor(Math.random() * others.length)];
+  $("task").textContent = goal.text;
+  $("verdict").textContent = "";
+  $("verdict").classList.remove("solved");
+}
+
+function check(state) {
+  if (!isState(state)) {
+    note("The page in the frame sent something that is not Veltrano's state; the exercise waits for the page to answer as it should.");
+    return;
   }
-
-  function check(state) {
-    const entries = [state.matrix[0][2], state.matrix[1][2]];
-    const solved = entries.every((e, k) => Math.abs(e - goal.entries[k]) <= TOLERANCE);
-    const verdict = $("verdict");
-    if (solved && !verdict.classList.contains("solved")) {
-      verdict.textContent = "Solved: entries (1, 3) and (2, 3) are " + entries.map((e) => e.toFixed(3)).join(" and ") + ".";
-      verdict.classList.add("solved");
-    } else if (!solved && verdict.classList.contains("solved")) {
-      verdict.textContent = "Not any more: the direction moved away from the goal.";
-      verdict.classList.remove("solved");
-    }
+  const entries = [state.matrix[0][2], state.matrix[1][2]];
+  const solved = entries.every((e, k) => Math.abs(e - goal.entries[k]) <= TOLERANCE);
+  const verdict = $("verdict");
+  if (solved && !verdict.classList.contains("solved")) {
+    verdict.textContent = "Solved: entries (1, 3) and (2, 3) are " + entries.map((e) => e.toFixed(3)).join(" and ") + ".";
+    verdict.classList.add("solved");
+  } else if (!solved && verdict.classList.contains("solved")) {
+    verdict.textContent = "Not any more: the direction moved away from the goal.";
+    verdict.classList.remove("solved");
   }
+}
 
-  function start() {
-    $("tolerance").textContent = String(TOLERANCE);
-    let url;
-    try {
-      url = pageUrl();
-    } catch (e) {
-      $("task").textContent = e.message;
-      return;
-    }
-    const wanted = query.get("goal");
-    if (wanted !== null && !GOALS.some((g) => g.name === wanted)) {
-      $("task").textContent = "?goal= is one of " + GOALS.map((g) => g.name).join(", ") + ".";
-      return;
-    }
-    url.search = "panel=0&lock=solid,aids,turn,camera&mode=direction";
-    url.hash = "";
-    const frame = $("frame");
-    frame.src = url.href;
-    veltrano = veltranoClient(frame);
-    choose(wanted);
-    veltrano.ready.then(() => {
-      veltrano.on("change", check);
-      $("next").addEventListener("click", () => {
-        choose(null);
-        veltrano.setState({ direction: [0, 0, 2] });
-      });
-    }, (e) => { $("task").textContent = "The picture cannot run here: " + e.message; });
+function start() {
+  $("tolerance").textContent = String(TOLERANCE);
+  let url;
+  try {
+    url = pageUrl();
+  } catch (e) {
+    $("task").textContent = "The exercise cannot start.";
+    note(e.message);
+    return;
   }
+  const wanted = query.get("goal");
+  if (wanted !== null && !GOALS.some((g) => g.name === wanted)) {
+    $("task").textContent = "?goal= is one of " + GOALS.map((g) => g.name).join(", ") + ".";
+    return;
+  }
+  url.search = "panel=0&lock=solid,aids,turn,camera&mode=direction";
+  url.hash = "";
+  const frame = $("frame");
+  // Opened from disk, the page can only load its files in a frame of its
+  // own origin; ?page= then names only a file beside this one.
+  if (url.protocol === "file:") frame.removeAttribute("sandbox");
+  frame.src = url.href;
+  veltrano = veltranoClient(frame);
+  choose(wanted);
+  veltrano.ready.then(() => {
+    veltrano.on("change", check);
+    $("next").addEventListener("click", () => {
+      choose(null);
+      veltrano.setState({ direction: [0, 0, 2] });
+    });
+  }, (e) => {
+    $("task").textContent = "The exercise cannot start.";
+    note("The picture cannot run here: " + e.message);
+  });
+}
 
-  start();
-})();
+start();

@@ -35,8 +35,11 @@ void writePageState(double (&out)[kPageStateSize]) {
 
 namespace {
 
-bool isFinite(double v) { return std::isfinite(v); }
+// Whether v rounds to a finite float: below 2^128 - 2^103, halfway to the
+// next power of two past the largest float. NaN does not.
+bool isFinite(double v) { return std::fabs(v) < 0x1.ffffffp127; }
 
+// Called only with values that isFinite took.
 Vec3 floats(const double v[3]) {
     Vec3 r;
     r.set(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
@@ -46,9 +49,10 @@ Vec3 floats(const double v[3]) {
 // A centre and orbit angles the camera can take: all finite, the pitch, as
 // a float, within its bound.
 bool orbitFits(const double center[3], double yaw, double pitch) {
+    if (!isFinite(center[0]) || !isFinite(center[1]) || !isFinite(center[2]) || !isFinite(yaw) || !isFinite(pitch))
+        return false;
     const float p = static_cast<float>(pitch);
-    return isFinite(center[0]) && isFinite(center[1]) && isFinite(center[2]) && isFinite(yaw) &&
-           p >= -kPitchBound && p <= kPitchBound;
+    return p >= -kPitchBound && p <= kPitchBound;
 }
 
 void setOrbit(const double center[3], double yaw, double pitch) {
@@ -79,6 +83,9 @@ bool setPageSwitch(const char* field, int on) {
 }
 
 float pageCameraDistance(const double eye[3], const double center[3]) {
+    if (!isFinite(eye[0]) || !isFinite(eye[1]) || !isFinite(eye[2]) || !isFinite(center[0]) ||
+        !isFinite(center[1]) || !isFinite(center[2]))
+        return NAN;
     Camera c = camera;
     c.eye = floats(eye);
     c.center = floats(center);
@@ -91,6 +98,14 @@ bool setPageCamera(const double eye[3], const double center[3], double yaw, doub
     setOrbit(center, yaw, pitch);
     camera.eye = floats(eye);
     return true;
+}
+
+void pageEyeAngles(const double eye[3], const double center[3], double out[2]) {
+    out[0] = out[1] = NAN;
+    if (!(pageCameraDistance(eye, center) > 0)) return;  // not finite, or no direction to take
+    const OrbitAngles a = orbitAnglesOf(floats(eye), floats(center));
+    out[0] = a.yaw;
+    out[1] = a.pitch;
 }
 
 bool setPageOrbit(const double center[3], double yaw, double pitch) {

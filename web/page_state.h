@@ -5,12 +5,13 @@
 
 #include <type_traits>
 
+#include "demo/projection_display.h"
 #include "scene/scene.h"
 #include "web/page_text.h"
 
 #define VELTRANO_PAGE_STATE(X)                \
     X(direction, projectionDirection)         \
-    X(matrix, projection.current)             \
+    X(matrix, projectionOfDirection())        \
     X(solid, selectedSolid)                   \
     X(distance, camera.distance())            \
     X(eye, camera.eye)                        \
@@ -52,7 +53,12 @@ bool setPageCamera(const double eye[3], const double center[3], double yaw, doub
 // The centre and the orbit angles as they are given, the eye placed as the
 // orbit places it, at the distance it has now; the pitch within its bound.
 bool setPageOrbit(const double center[3], double yaw, double pitch);
-// |eye - center| as the camera measures it.
+// |eye - center| as the camera measures it; NaN unless every coordinate is
+// a finite float.
 float pageCameraDistance(const double eye[3], const double center[3]);
+// The yaw and pitch under which the orbit places this eye around this
+// centre, as floats; NaN for coordinates that are no finite floats, or an
+// eye at the centre.
+void pageEyeAngles(const double eye[3], const double center[3], double out[2]);
 // The scene as a fresh start of the program has it.
 void resetPageScene();

@@ -111,6 +111,11 @@ EMSCRIPTEN_KEEPALIVE double veltranoCameraDistance(const double* eyeAndCenter) {
     return pageCameraDistance(eyeAndCenter, eyeAndCenter + 3);
 }
 
+// The yaw and pitch that an eye implies around a centre, into out[0] and out[1].
+EMSCRIPTEN_KEEPALIVE void veltranoEyeAngles(const double* eyeAndCenter, double* out) {
+    pageEyeAngles(eyeAndCenter, eyeAndCenter + 3, out);
+}
+
 // A one-pixel middle drag (dx, dy positive left and up), without the drag's bookkeeping.
 EMSCRIPTEN_KEEPALIVE void veltranoDirectionStep(int dx, int dy) {
     if (const Control* middle = controlForDrag(1)) middle->drag(dx, dy);

@@ -149,9 +149,16 @@ void webContextCreated() {
     build();
 }
 
+// What the lost context held is let go: WebGL ignores the calls on a lost
+// context, and the GL layer drops its hold on the objects, which a restored
+// context would otherwise keep alive beside its new ones.
 void webContextLost() {
     ready = false;
     pipeline.drawn();
+    glDeleteBuffers(1, &gpu.vertexBuffer);
+    glDeleteBuffers(1, &gpu.indexBuffer);
+    glDeleteProgram(gpu.program);
+    gpu = Gpu{};
 }
 
 void webContextRestored() {

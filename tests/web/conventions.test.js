@@ -250,7 +250,7 @@ describe("without WebGL", () => {
     await page.goto(site.url, { waitUntil: "load" });
     const reason = await page.evaluate(() => window.veltrano.ready.then(() => "resolved", (e) => e.message));
     assert.match(reason, /WebGL/);
-    const message = await page.$eval(".no-webgl", (e) => e.textContent);
+    const message = await page.$eval(".no-picture", (e) => e.textContent);
     assert.match(message, /WebGL/);
     assert.equal(await page.$("#canvas"), null);
     assert.deepEqual(problems, []);

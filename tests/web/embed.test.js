@@ -9,11 +9,11 @@ const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, drag } = require("./page_helpers");
+const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, exerciseListing } = require("./page_helpers");
 
 needPage();
 
-let chromium, site, course;
+let chromium, site, slowSite, course;
 
 // A course page on another origin: the page in a frame, and the client.
 function coursePage(query, { width = 900, height = 700 } = {}) {
@@ -27,6 +27,7 @@ function coursePage(query, { width = 900, height = 700 } = {}) {
 before(async () => {
   chromium = await launch();
   site = await serve(PAGE, { policy: pagePolicy(PAGE) });
+  slowSite = await serve(PAGE, { delays: { "/veltrano.js": 500 } });
   course = await serve(fs.mkdtempSync(path.join(require("os").tmpdir(), "course-")), { extra: {
     "/course.html": coursePage(""),
     "/locked.html": coursePage("?panel=0&lock=solid,aids,turn,camera&mode=direction"),
@@ -36,18 +37,9 @@ before(async () => {
 after(async () => {
   await chromium.close();
   await site.close();
+  await slowSite.close();
   await course.close();
 });
-
-// Runs f(veltrano, ...args) in the page and returns its result, or the
-// name and message of what it threw.
-const call = (page, f, ...args) => page.evaluate(async (source, args) => {
-  try {
-    return { result: await (0, eval)(source)(window.veltrano, ...args) };
-  } catch (e) {
-    return { error: e.name + ": " + e.message };
-  }
-}, f.toString(), args);
 
 describe("window.veltrano", () => {
   it("getState has the link's fields and the read-only matrix and distance", async () => {
@@ -151,19 +143,22 @@ describe("window.veltrano", () => {
   it("change events come once after each frame whose state changed, listeners before ready too", async () => {
     const page = await chromium.newPage();
     await page.setViewport({ width: 1300, height: 800 });
-    // Calls before ready: on works, the rest say to wait.
+    // Calls before ready, while the program's script is still coming: on
+    // works, the rest say to wait.
     await page.evaluateOnNewDocument(() => {
       window.events = [];
-      document.addEventListener("DOMContentLoaded", () => {
+      const early = setInterval(() => {
+        if (!window.veltrano) return;
+        clearInterval(early);
         window.veltrano.on("change", (s) => window.events.push(s));
         try {
           window.veltrano.getState();
         } catch (e) {
           window.early = e.message;
         }
-      });
+      }, 1);
     });
-    await page.goto(site.url, { waitUntil: "load" });
+    await page.goto(slowSite.url, { waitUntil: "load" });
     await ready(page);
     await settle(page);
     assert.match(await page.evaluate(() => window.early), /wait for veltrano\.ready/);
@@ -276,17 +271,22 @@ describe("embed options", () => {
     await direction.page.close();
   });
 
-  it("mode= sets the drag mode; a bad option is refused with a note", async () => {
-    const { page } = await framed("?mode=direction&lock=solid,nothing&panel=2");
+  it("mode= sets the drag mode; a bad option is refused alone with a note, the good locks kept", async () => {
+    const { page } = await framed("?mode=Direction&lock=Solid,nothing,turn&panel=2");
     assert.equal(await page.$eval("#drag-mode", (e) => e.value), "direction");
     await drag(page, "left", [300, 300], [310, 300]);
     assert.equal((await state(page)).direction[0], f32(-0.1));
     const notes = await page.$eval("#notes", (e) => e.textContent);
-    assert.match(notes, /lock=solid,nothing/);
+    assert.match(notes, /lock=nothing: is no lock/);
     assert.match(notes, /panel=2/);
-    await page.keyboard.press("1");  // the bad lock list is refused whole
+    assert.doesNotMatch(notes, /Solid|lock=turn/);
+    const start = await state(page);
+    for (const k of ["1", "p"]) await page.keyboard.press(k);  // locked, whatever the case they were named in
     await settle(page);
-    assert.equal((await state(page)).solid, 1);
+    assert.equal((await state(page)).solid, start.solid);
+    await page.keyboard.press("x");  // not locked
+    await settle(page);
+    assert.equal((await state(page)).grid, 1);
     await page.close();
   });
 
@@ -311,8 +311,8 @@ describe("the exercise", () => {
   for (const kind of ["chromium", "firefox"]) {
     it(`is solved by a drag, from another origin, under the strict policy, in ${kind}`, async () => {
       const browser = kind === "chromium" ? chromium : await launch("firefox");
-      const exercise = await serve(PAGE, { policy: "default-src 'none'; script-src 'self'; style-src 'self'; " +
-                                                  "img-src 'self' data:; frame-src http: https:; require-trusted-types-for 'script'" });
+      const exercise = await serve(exerciseListing(site.url), { policy: "default-src 'none'; script-src 'self'; " +
+        "style-src 'self'; img-src 'self' data:; frame-src 'self' " + new URL(site.url).origin + "; require-trusted-types-for 'script'" });
       try {
         const page = await browser.newPage();
         const problems = [];

@@ -3,6 +3,9 @@
 "use strict";
 
 const assert = require("node:assert/strict");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
 
 const PAGE = process.env.VELTRANO_WEB_PAGE;
 
@@ -16,8 +19,10 @@ function needPage() {
 // A 32-bit float, as the program stores its numbers.
 const f32 = (x) => Math.fround(x);
 
-// Waits for veltrano.ready in page (or a frame of it); rejects after 30 s.
-function ready(target) {
+// Waits for veltrano.ready in page (or a frame of it, once it holds the
+// page); rejects after 30 s.
+async function ready(target) {
+  await target.waitForFunction(() => window.veltrano, { timeout: 30000, polling: 50 });
   return target.evaluate(() => Promise.race([window.veltrano.ready, new Promise((_, reject) =>
     setTimeout(() => reject(new Error("veltrano.ready did not settle in 30 s")), 30000))]));
 }
@@ -78,6 +83,44 @@ const makeLong = (page) => page.evaluate(() => {
   document.body.append(more);
 });
 
+// Runs f(veltrano, ...args) in the page (or a frame) and returns its
+// result, or the name and message of what it threw.
+const call = (target, f, ...args) => target.evaluate(async (source, args) => {
+  try {
+    return { result: await (0, eval)(source)(window.veltrano, ...args) };
+  } catch (e) {
+    return { error: e.name + ": " + e.message };
+  }
+}, f.toString(), args);
+
+// A copy of the built page in a folder of its own, changed by change(folder).
+function pageCopy(change = () => {}) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "page-"));
+  fs.cpSync(PAGE, folder, { recursive: true });
+  change(folder);
+  return folder;
+}
+
+// A folder of its own holding the given files: {"name.html": "text"}.
+function folderWith(files = {}) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "site-"));
+  for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), text);
+  return folder;
+}
+
+// The page's folder with an exercise that may frame the page at url, as a
+// teacher hosting the exercise elsewhere sets it up: the origin listed on
+// the frame and in the policy.
+function exerciseListing(url) {
+  const origin = new URL(url).origin;
+  return pageCopy((folder) => {
+    const file = path.join(folder, "exercise.html");
+    fs.writeFileSync(file, fs.readFileSync(file, "utf8").replace('data-page-origins=""', `data-page-origins="${origin}"`)
+      .replace("frame-src 'self'", "frame-src 'self' " + origin));
+  });
+}
+
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
-module.exports = { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused, makeLong };
+module.exports = { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused,
+                   makeLong, call, pageCopy, folderWith, exerciseListing };

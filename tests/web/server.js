@@ -18,15 +18,20 @@ function pagePolicy(folder) {
   return match[1];
 }
 
-// folder: served at /; extra: {"/name.html": "text"} served beside it.
-function serve(folder, { policy = null, extra = {} } = {}) {
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, "http://127.0.0.1");
-    let name = decodeURIComponent(url.pathname);
+// folder: served at /; extra: {"/name.html": "text"} served beside it;
+// types: {".js": "text/plain"} or {"name.js": ...} in place of the usual
+// types; headers: sent with every file; delays: {"/name.js": ms} before a
+// file is sent, as a slow network would.
+function serve(folder, { policy = null, extra = {}, types = {}, headers: more = {}, delays = {} } = {}) {
+  const server = http.createServer(async (request, response) => {
+    // The path as sent: "//page.js" is a file at the root, not a host.
+    let name = decodeURIComponent(request.url.split(/[?#]/)[0]);
     if (name.endsWith("/")) name += "index.html";
-    const headers = policy ? { "Content-Security-Policy": policy } : {};
+    if (delays[name]) await new Promise((r) => setTimeout(r, delays[name]));
+    const headers = { ...(policy ? { "Content-Security-Policy": policy } : {}), ...more };
+    const type = (file) => types[path.basename(file)] || types[path.extname(file)] || TYPES[path.extname(file)];
     if (name in extra) {
-      response.writeHead(200, { ...headers, "Content-Type": TYPES[path.extname(name)] || "text/plain" });
+      response.writeHead(200, { ...headers, "Content-Type": type(name) || "text/plain" });
       response.end(extra[name]);
       return;
     }
@@ -37,7 +42,7 @@ function serve(folder, { policy = null, extra = {} } = {}) {
       response.end();
       return;
     }
-    response.writeHead(200, { ...headers, "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+    response.writeHead(200, { ...headers, "Content-Type": type(file) || "application/octet-stream" });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({

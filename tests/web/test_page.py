@@ -45,7 +45,7 @@ class PageTest(unittest.TestCase):
     def setUpClass(cls):
         if not PAGE:
             raise unittest.SkipTest("VELTRANO_WEB_PAGE names no page: make test builds one and names it")
-        if not os.path.exists(os.path.join(PAGE, "veltrano.wasm")):
+        if not os.path.exists(os.path.join(PAGE, "veltrano.js")):
             raise AssertionError("no page built at VELTRANO_WEB_PAGE=%s: run make test" % PAGE)
         # Below a path of its own, so that nothing in the page may assume it sits at the root.
         cls.server = StaticServer(PAGE, "course/veltrano")

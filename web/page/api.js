@@ -1,0 +1,46 @@
+// window.veltrano: the page's calls for a page of the same origin. Change
+// listeners may come before the program runs; every other call made
+// before then throws an Error that says to wait for ready.
+function makeApi(page) {
+  const listeners = new Set();
+  const listener = (event, fn) => {
+    if (event !== "change") throw new TypeError(words("onlyChange"));
+    if (typeof fn !== "function") throw new TypeError(words("listenerIsFunction"));
+  };
+  // A call that needs the program.
+  const running = (name, call) => (...args) => {
+    if (!page.program) throw new Error(words("waitForReady", { call: name }));
+    return call(...args);
+  };
+  const copy = (v) => JSON.parse(JSON.stringify(v));
+
+  const api = {
+    ready: page.whenReady,
+    state: running("state", () => page.program.now()),
+    getState: running("getState", () => page.program.now()),
+    setState: running("setState", (partial) => page.setState(partial)),
+    setOptions: running("setOptions", (partial) => page.setOptions(partial)),
+    on: (event, fn) => { listener(event, fn); listeners.add(fn); },
+    off: (event, fn) => { listener(event, fn); listeners.delete(fn); },
+    key: running("key", (k) => { page.key(k); }),
+    setDragMode: running("setDragMode", (mode) => { page.setDragMode(mode); }),
+    reset: running("reset", () => { page.reset(); }),
+    picture: running("picture", () => page.picture()),
+    controls: running("controls", () => copy(page.program.table.controls)),
+  };
+
+  // fn(state) after a drawn frame whose state differs from the last one
+  // shown; a listener removed by another during the same change is not called.
+  function reportChange(s) {
+    for (const fn of [...listeners]) {
+      if (!listeners.has(fn)) continue;
+      try {
+        fn(copy(s));
+      } catch (e) {
+        setTimeout(() => { throw e; });  // the listener's own error, not the page's
+      }
+    }
+  }
+
+  return { api: Object.freeze(api), listeners, reportChange };
+}

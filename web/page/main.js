@@ -1,0 +1,297 @@
+// The page around the program: it starts the program, says so when it
+// cannot, and joins the parts: the panel, the announcements, the link,
+// the embed options, window.veltrano and the message bridge. Every number,
+// name and control comes from the program itself.
+const $ = (id) => document.getElementById(id);
+const canvas = $("canvas");
+let resolveReady, rejectReady;
+const whenReady = new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; });
+whenReady.catch(() => {});  // a page that does not wait for it logs nothing
+
+const page = { whenReady, program: null };
+const options = { panel: true, controls: true, locks: [], mode: null };
+const locked = (name) => options.locks.includes(name);
+let panel = null;
+let shown = null;  // the state last shown
+let built = false;  // the panel, after the first frame
+let lost = false;   // the picture's context, away for a while
+const { api, listeners, reportChange } = makeApi(page);
+const announcer = makeAnnouncer($("announce"), () => announcement(page.program.now()));
+const say = announcer.say;
+
+// ---- Setting the state, the options and the drag mode
+
+// The fields of partial that pass the checks are set and drawn once; the
+// refusals come back, and setState throws the first of them, changing nothing.
+function takeState(partial) {
+  const { refused, passed } = checkState(partial, page.program);
+  if (!refused.length) page.program.apply(passed);
+  return refused;
+}
+page.setState = (partial) => {
+  const refused = takeState(partial);
+  if (refused.length) throw refused[0].error;
+};
+
+function applyOptions() {
+  page.program.setLocks(page.program.table.locks.reduce((mask, n, k) => (locked(n) ? mask | (1 << k) : mask), 0));
+  panel.showOptions(options);
+  if (options.mode) page.setDragMode(options.mode);
+}
+page.setOptions = (partial) => {
+  const taken = checkedOptions(partial, page.program.table.locks);
+  Object.assign(options, taken);
+  applyOptions();
+};
+
+page.setDragMode = (mode) => {
+  if (typeof mode !== "string" || !Object.prototype.hasOwnProperty.call(DRAG_MODES, mode))
+    throw new TypeError(words("dragModeIs"));
+  $("drag-mode").value = mode;
+  page.program.setPrimaryDrag(DRAG_MODES[mode]);
+};
+
+// A key as a byte: a one-character string up to U+00FF, or a whole number 0 to 255.
+function keyByte(k) {
+  if (typeof k === "string" && k.length === 1 && k.charCodeAt(0) <= 255) return k.charCodeAt(0);
+  if (Number.isInteger(k) && k >= 0 && k <= 255) return k;
+  throw new TypeError(words("keyIs"));
+}
+page.key = (k) => {
+  page.program.key(keyByte(k));
+  announcer.afterFrame();
+};
+page.reset = () => page.program.reset();
+
+// The frame as drawn, a PNG; refused while the browser holds the picture's graphics.
+page.picture = () => new Promise((resolve, reject) => {
+  if (lost) return reject(new Error(words("pictureAway")));
+  page.program.drawNow();  // the frame in the canvas now, before the browser shows and clears it
+  canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(words("pictureFailed")))), "image/png");
+});
+
+// ---- What a screen reader hears
+
+// Without the panel the numbers are the student's to find: only the solid is said.
+function announcement(s) {
+  const solid = page.program.table.solids[s.solid - 1];
+  if (!options.panel) return words("announceSolid", { solid });
+  return words("announceDirection", { direction: s.direction.map(floatText).join(", "), solid,
+                                      projection: panel.projectionName(s.direction) }).trim();
+}
+
+// ---- Input the page adds
+
+// The arrow keys in the picture as one-pixel middle drags: right lowers
+// the direction's x, down raises its y, as the drag does.
+const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+canvas.addEventListener("keydown", (e) => {
+  const step = ARROWS[e.key];
+  if (!step || e.ctrlKey || e.altKey || e.metaKey || !page.program) return;
+  e.preventDefault();
+  if (!locked("direction")) page.program.directionStep(step[0], step[1]);
+});
+// A key acts: say where the direction and the solid are, after its frame.
+canvas.addEventListener("keydown", (e) => { if (!e.ctrlKey && !e.altKey && !e.metaKey && page.program) announcer.afterFrame(); });
+// A drag from the picture ends, wherever the pointer is: say where the
+// direction and the solid are.
+let pressedOnPicture = false;
+canvas.addEventListener("mousedown", () => { pressedOnPicture = true; });
+window.addEventListener("mouseup", () => {
+  if (pressedOnPicture && page.program) announcer.afterFrame();
+  pressedOnPicture = false;
+}, true);
+canvas.addEventListener("touchend", () => { if (page.program) announcer.afterFrame(); });
+
+// ---- The link
+
+let linkShown = "";
+let linkTimer = null;
+// The address follows the state, at most twice a second, without history
+// entries, by its hash alone (so that no path can make it another address).
+function keepLink(s) {
+  const link = linkOf(s, linkFields(page.program.layout));
+  if (link === linkShown) return;
+  linkShown = link;
+  if (linkTimer) return;
+  linkTimer = setTimeout(() => {
+    linkTimer = null;
+    try {
+      history.replaceState(null, "", linkShown);
+    } catch (e) {
+      // A document that may not rewrite its address keeps it; Copy link still works.
+    }
+  }, 500);
+}
+
+function currentLink() {
+  return location.href.split("#")[0] + linkOf(page.program.now(), linkFields(page.program.layout));
+}
+
+function note(text) {
+  const notes = $("notes");
+  notes.textContent = (notes.textContent ? notes.textContent + " " : "") + text;
+  notes.hidden = false;
+}
+
+// The link's fields that can be taken are; each refused one gets a note.
+function applyLink() {
+  const fields = linkState(location.search, location.hash, linkFields(page.program.layout));
+  if (!Object.keys(fields).length) return;
+  const { refused, passed } = checkState(fields, page.program);
+  page.program.apply(passed);
+  // A frame drawn unseen first, so that the one shown carries the colour a
+  // running program's frame would (the centre marker takes the last frame's).
+  page.program.drawNow();
+  if (refused.length) note(words("notFromLink", { refused: refused.map((r) => r.error.message).join("; ") }));
+}
+
+// ---- Reset, full screen, save, copy link
+
+$("reset").addEventListener("click", () => { page.reset(); announcer.afterFrame(); });
+$("fullscreen").addEventListener("click", () => {
+  const area = $("picture");
+  if (!document.fullscreenEnabled || !area.requestFullscreen) return note(words("fullscreenNotAllowed"));
+  area.requestFullscreen().then(() => canvas.focus({ preventScroll: true }), () => note(words("fullscreenNotAllowed")));
+});
+// At the top a download; in a frame, whose host may not allow downloads,
+// the picture itself as well, to save by a right click or a long press.
+$("save").addEventListener("click", () => page.picture().then((blob) => {
+  if (window.top === window) return download(URL.createObjectURL(blob));
+  const reader = new FileReader();
+  reader.onload = () => offerPicture(reader.result);
+  reader.readAsDataURL(blob);
+}, (e) => note(e.message)));
+function download(href) {
+  const a = panel.element("a");
+  a.download = "veltrano.png";
+  a.href = href;
+  a.click();
+  if (href.startsWith("blob:")) setTimeout(() => URL.revokeObjectURL(href), 10000);
+}
+function offerPicture(dataUrl) {
+  const box = $("saved");
+  box.replaceChildren();
+  const image = panel.element("img");
+  image.src = dataUrl;
+  image.alt = words("savedPictureAlt");
+  const link = panel.element("a", words("savedPictureDownload"));
+  link.href = dataUrl;
+  link.download = "veltrano.png";
+  const close = panel.element("button", words("close"));
+  close.type = "button";
+  close.addEventListener("click", () => { box.hidden = true; box.replaceChildren(); });
+  box.append(image, panel.element("p", words("savedPictureHow")), link, " ", close);
+  box.hidden = false;
+  link.focus();
+}
+$("copy-link").addEventListener("click", () => {
+  const link = currentLink();
+  const field = $("link");
+  field.value = link;
+  const showField = () => { field.hidden = false; field.select(); say(words("linkInField")); };
+  // A frame whose host does not allow copying is not asked to (the browser would log the refusal).
+  const policy = document.permissionsPolicy || document.featurePolicy;
+  if (navigator.clipboard && navigator.clipboard.writeText && !(policy && !policy.allowsFeature("clipboard-write")))
+    navigator.clipboard.writeText(link).then(() => say(words("linkCopied")), showField);
+  else showField();
+});
+$("drag-mode").addEventListener("change", (e) => page.setDragMode(e.target.value));
+
+// ---- After each frame
+
+function frameDrawn() {
+  const s = page.program.now();
+  if (!shown || JSON.stringify(s) !== JSON.stringify(shown)) {
+    shown = s;
+    panel.showState(s);
+    keepLink(s);
+    reportChange(s);
+  }
+}
+
+// ---- When the program cannot run, or the picture is away
+
+let failed = null;
+// The picture gives way to a note that says why, and ready rejects with it.
+function fail(text) {
+  if (failed || page.program) return;
+  failed = new Error(text);
+  const message = document.createElement("div");
+  message.className = "no-picture";
+  message.textContent = text;
+  message.setAttribute("role", "alert");
+  canvas.replaceWith(message);
+  $("panel").hidden = true;  // nothing to show, nothing to press
+  rejectReady(failed);
+}
+
+// The program's script: one that cannot be fetched or run, or runs and
+// never starts, is said within seconds.
+const programScript = document.querySelector('script[src$="veltrano.js"]');
+if (programScript) programScript.addEventListener("error", () => fail(words("programNotLoaded")));
+window.addEventListener("load", () => {
+  if (!Module.instantiateWasm) return fail(words("programNotLoaded"));
+  setTimeout(() => fail(words("programNotStarted")), 15000);
+});
+
+let lostNote = null;
+function pictureLost(isLost) {
+  lost = isLost;
+  if (isLost && !lostNote) {
+    lostNote = panel.element("div", words("pictureLost"), "picture-lost");
+    lostNote.setAttribute("role", "status");
+    canvas.after(lostNote);
+  } else if (!isLost && lostNote) {
+    lostNote.remove();
+    lostNote = null;
+  }
+}
+
+// ---- Start
+
+window.Module = {
+  canvas: canvas,
+  arguments: [],
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onNoWebGL: () => fail(words("noWebGL")),
+  onLoadFailed: (error) => fail(words("programNotCompiled", { reason: quoted(error && error.message || error, 120) })),
+  onContextLost: pictureLost,
+  onFrame: () => { if (built) frameDrawn(); },
+  postRun: [() => {
+    if (failed) return;
+    const program = programOf(Module);
+    panel = makePanel($, program, {
+      userKey: (byte) => { program.userKey(byte); announcer.afterFrame(); },
+      setDirection: (direction) => {
+        if (locked("direction")) return;
+        takeState({ direction });
+        announcer.afterFrame();
+      },
+      locked, say,
+    });
+    page.program = program;
+    Module._veltranoStart();
+    page.setDragMode($("drag-mode").value);
+    const { options: asked, refused } = queryOptions(location.search, program.table.locks);
+    Object.assign(options, asked);
+    if (refused.length) note(words("notFromAddress", { refused: refused.join("; ") }));
+    applyOptions();
+    applyLink();
+    // The picture takes the keys at load, but never inside another page's frame.
+    if (window.top === window) canvas.focus({ preventScroll: true });
+    resolveReady();
+    // The panel is built and shown once the first frame is drawn: the picture comes first.
+    requestAnimationFrame(() => {
+      panel.build();
+      panel.showOptions(options);
+      built = true;
+      frameDrawn();
+      $("panel").hidden = false;
+    });
+  }],
+};
+
+window.veltrano = api;
+listenToParent(api, listeners, () => shown);

@@ -1,0 +1,65 @@
+// The embed options: what the page shows (panel, controls), what the
+// student may not change (lock) and what a primary drag does (mode), from
+// the page's query or from setOptions.
+
+const DRAG_MODES = { orbit: 0, direction: 1, zoom: 2 };
+
+// The options of a query as {panel, controls, locks, mode} (only those
+// given), with each value that cannot be taken refused alone, as words:
+// a bad lock drops only itself. Names are taken in any case; a repeated
+// option counts from its last place.
+function queryOptions(search, lockNames) {
+  const query = new URLSearchParams(search);
+  const last = (name) => query.getAll(name).pop();
+  const options = {};
+  const refused = [];
+  const refuse = (name, text, key) => refused.push(words(key, { option: name + "=" + quoted(text), locks: lockNames.join(", ") }));
+  for (const name of ["panel", "controls"]) {
+    if (!query.has(name)) continue;
+    const v = last(name);
+    if (v === "0" || v === "1") options[name] = v === "1";
+    else refuse(name, v, "optionIs01");
+  }
+  if (query.has("lock")) {
+    options.locks = [];
+    for (const item of last("lock").split(",").map((n) => n.trim()).filter((n) => n)) {
+      const name = item.toLowerCase();
+      if (lockNames.includes(name)) options.locks.includes(name) || options.locks.push(name);
+      else refuse("lock", item, "noLock");
+    }
+  }
+  if (query.has("mode")) {
+    const mode = last("mode").toLowerCase();
+    if (Object.prototype.hasOwnProperty.call(DRAG_MODES, mode)) options.mode = mode;
+    else refuse("mode", last("mode"), "noMode");
+  }
+  return { options, refused };
+}
+
+// The options of a setOptions call, all or nothing: {panel: 0|1, controls:
+// 0|1, lock: [names], mode: name}. Returns the options as queryOptions
+// gives them, or throws the first refusal (a TypeError or RangeError
+// naming the option).
+function checkedOptions(partial, lockNames) {
+  if (!isPlainObject(partial)) throw new TypeError(words("optionsIsObject"));
+  const options = {};
+  for (const name of Object.keys(partial)) {
+    const v = partial[name];
+    if (name === "panel" || name === "controls") {
+      if (v !== 0 && v !== 1 && v !== true && v !== false) throw new TypeError(words("optionIs01", { option: name }));
+      options[name] = v === 1 || v === true;
+    } else if (name === "lock") {
+      if (!Array.isArray(v) || !v.every((n) => typeof n === "string")) throw new TypeError(words("lockIsList", { locks: lockNames.join(", ") }));
+      const bad = v.find((n) => !lockNames.includes(n.toLowerCase()));
+      if (bad !== undefined) throw new RangeError(words("noLock", { option: "lock: " + quoted(bad), locks: lockNames.join(", ") }));
+      options.locks = [...new Set(v.map((n) => n.toLowerCase()))];
+    } else if (name === "mode") {
+      const mode = typeof v === "string" ? v.toLowerCase() : "";
+      if (!Object.prototype.hasOwnProperty.call(DRAG_MODES, mode)) throw new TypeError(words("noMode", { option: "mode" }));
+      options.mode = mode;
+    } else {
+      throw new TypeError(words("noOption", { option: quoted(name) }));
+    }
+  }
+  return options;
+}

@@ -1,0 +1,66 @@
+// The running program as the page uses it, through the functions it
+// exports: its state, its controls and bounds, the values set after the
+// page's checks, keys, drags and frames.
+function programOf(Module) {
+  // Runs use(address) with bytes of the program's memory for the call,
+  // filled by fill(address).
+  function withMemory(bytes, fill, use) {
+    const at = Module.stackSave();
+    const address = Module.stackAlloc(bytes);
+    fill(address);
+    try {
+      return use(address);
+    } finally {
+      Module.stackRestore(at);
+    }
+  }
+  const withDoubles = (numbers, use) =>
+    withMemory(8 * numbers.length, (address) => Module.HEAPF64.set(numbers, address / 8), use);
+  const withString = (text, use) =>
+    withMemory(4 * text.length + 1, (address) => Module.stringToUTF8(text, address, 4 * text.length + 1), use);
+
+  const layout = readLayout(Module.UTF8ToString(Module._veltranoStateLayout()));
+  const table = JSON.parse(Module.UTF8ToString(Module._veltranoControls()));
+  const switches = table.controls.filter((c) => c.group === "shown");
+  const limits = { pitch: Module._veltranoPitchBound(), nearest: Module._veltranoMinDistance(),
+                   farthest: Module._veltranoMaxDistance() };
+  const size = layout.reduce((n, f) => n + f.width, 0);
+
+  const program = {
+    layout, table, switches, limits,
+    solids: table.solids.length,
+    switchFields: switches.map((c) => c.changes),
+    // The state now, as plain numbers, one property per field.
+    now() {
+      const at = Module._veltranoState() / 8;
+      return stateOf(Module.HEAPF64.subarray(at, at + size), layout);
+    },
+    distance: (eye, center) => withDoubles([...eye, ...center], (at) => Module._veltranoCameraDistance(at)),
+    eyeAngles: (eye, center) => withDoubles([...eye, ...center, 0, 0], (at) => {
+      Module._veltranoEyeAngles(at, at + 48);
+      return [Module.HEAPF64[at / 8 + 6], Module.HEAPF64[at / 8 + 7]];
+    }),
+    // The fields that checkState passed, each as the nearest float; one frame is asked for.
+    apply(passed) {
+      if (passed.solid !== undefined) Module._veltranoSetSolid(passed.solid);
+      if (passed.direction) Module._veltranoSetDirection(passed.direction[0], passed.direction[1]);
+      for (const c of switches)
+        if (passed[c.changes] !== undefined) withString(c.changes, (name) => Module._veltranoSetSwitch(name, passed[c.changes]));
+      const now = program.now();
+      const yaw = passed.yaw !== undefined ? passed.yaw : now.yaw;
+      const pitch = passed.pitch !== undefined ? passed.pitch : now.pitch;
+      const center = passed.center || now.center;
+      if (passed.eye) withDoubles([...passed.eye, ...center], (at) => Module._veltranoSetCamera(at, yaw, pitch));
+      else if (passed.center || passed.yaw !== undefined || passed.pitch !== undefined)
+        withDoubles(center, (at) => Module._veltranoSetOrbit(at, yaw, pitch));
+    },
+    key: (byte) => Module._veltranoKey(byte),          // as the API sends it: no lock refuses it
+    userKey: (byte) => Module._veltranoUserKey(byte),  // as the user presses it
+    directionStep: (dx, dy) => Module._veltranoDirectionStep(dx, dy),
+    setLocks: (mask) => Module._veltranoSetLocks(mask),
+    setPrimaryDrag: (button) => Module._veltranoSetPrimaryDrag(button),
+    reset: () => Module._veltranoReset(),
+    drawNow: () => Module._veltranoDrawNow(),
+  };
+  return program;
+}
