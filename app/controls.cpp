@@ -14,7 +14,7 @@ constexpr bool everySolidHasOneKey() {
         if (c.solid < 0 || c.solid > kSolidCount) return false;
     return true;
 }
-static_assert(everySolidHasOneKey(), "one key in kControls for each solid of kSolidDemos");
+static_assert(everySolidHasOneKey(), "one key in kControls for each solid of kSolids");
 
 // No byte belongs to two keys, and no drag button to two drags.
 constexpr bool noControlTwice() {
@@ -68,7 +68,7 @@ const Control* controlForDrag(int button) {
 ControlText controlText(const Control& control) {
     ControlText t{};
     const char* parts[2] = {control.solid > 0 ? "show the " : control.does,
-                            control.solid > 0 ? kSolidDemos[control.solid - 1].name : ""};
+                            control.solid > 0 ? kSolids[control.solid - 1].name : ""};
     std::size_t n = 0;
     for (const char* part : parts)
         for (const char* c = part; *c && n + 1 < sizeof t.text; ++c) t.text[n++] = *c;

@@ -1,13 +1,17 @@
 // The controls, one row each: the three drags and every key. onMotion and
 // onKeyboard dispatch through this table, --help prints it, the page builds
 // its list and its buttons from it, and the tests hold the README and the
-// man page to it.
+// man page to it. The solids' keys come from the solids' table and the
+// switches' from theirs.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "demo/projection_display.h"
+#include "demo/switches.h"
 #include "scene/scene.h"
+#include "solids/solids.h"
 
 // How a person thinks of the controls; the page groups its buttons so.
 enum class ControlGroup { Drag, Solid, Shown, Turn, Pan };
@@ -35,13 +39,6 @@ constexpr Control dragRow(const char* label, const char* does, int button, void 
                           const char* changes) {
     return {ControlGroup::Drag, label, does, nullptr, button, step, "", 0, nullptr, nullptr, changes};
 }
-constexpr Control solidKey(const char* key, int solid) {
-    return {ControlGroup::Solid, key, nullptr, nullptr, -1, nullptr, key, solid, nullptr, nullptr, "solid"};
-}
-constexpr Control switchKey(const char* label, const char* keys, const char* does, const char* caption, int* flag,
-                            const char* field) {
-    return {ControlGroup::Shown, label, does, caption, -1, nullptr, keys, 0, flag, nullptr, field};
-}
 constexpr Control actionKey(ControlGroup group, const char* label, const char* keys, const char* does,
                             const char* caption, void (*act)(), const char* changes) {
     return {group, label, does, caption, -1, nullptr, keys, 0, nullptr, act, changes};
@@ -56,13 +53,12 @@ void panFront();
 void turnBackward();
 void turnForward();
 
-inline constexpr Control kControls[] = {
+inline constexpr Control kDragRows[] = {
     dragRow("left drag", "orbit the camera around the point it looks at", 0, orbitStep, "eye"),
     dragRow("middle drag", "move the projection direction, 0.01 per pixel", 1, directionStep, "direction"),
     dragRow("right drag", "zoom: up brings the camera nearer, down farther (distance 5 to 50)", 2, zoomStep, "distance"),
-    solidKey("1", 1),
-    solidKey("2", 2),
-    solidKey("3", 3),
+};
+inline constexpr Control kActionRows[] = {
     actionKey(ControlGroup::Pan, "a", "aA", "pan along -x", "-x", panLeft, "center"),
     actionKey(ControlGroup::Pan, "q", "qQ", "pan along +x", "+x", panRight, "center"),
     actionKey(ControlGroup::Pan, "s", "sS", "pan along -y", "-y", panDown, "center"),
@@ -71,13 +67,38 @@ inline constexpr Control kControls[] = {
     actionKey(ControlGroup::Pan, "e", "eE", "pan along +z", "+z", panFront, "center"),
     actionKey(ControlGroup::Turn, "o", "oO", "turn the solid backward (2, 3, 5 degrees about x, y, z)", "backward", turnBackward, "picture"),
     actionKey(ControlGroup::Turn, "p", "pP", "turn the solid forward (2, 3, 5 degrees about x, y, z)", "forward", turnForward, "picture"),
-    switchKey("z", "zZ", "centre marker on or off", "centre marker", &camera.showMarker, "marker"),
-    switchKey("x", "xX", "grid on or off", "grid", &camera.showGrid, "grid"),
-    switchKey("c", "cC", "axes on or off", "axes", &camera.showAxes, "axes"),
-    switchKey("i", "iI", "projection rays on or off", "rays", &showRays, "rays"),
-    switchKey("v", "vV", "the whole demonstration on or off", "demonstration", &showDemo, "demo"),
 };
-inline constexpr std::size_t kControlCount = sizeof kControls / sizeof kControls[0];
+
+namespace controls_table {
+
+inline constexpr const char* kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// The key of solid number s: its digit.
+constexpr Control solidKey(int s) {
+    return {ControlGroup::Solid, kDigits[s - 1], nullptr, nullptr, -1, nullptr, kDigits[s - 1], s, nullptr, nullptr, "solid"};
+}
+constexpr Control switchKey(const Switch& s) {
+    return {ControlGroup::Shown, s.label, s.does, s.caption, -1, nullptr, s.keys, 0, s.flag, nullptr, s.field};
+}
+
+constexpr std::size_t kCount = std::size(kDragRows) + kSolidCount + std::size(kActionRows) + kSwitchCount;
+
+// The drags, a key for each solid of the solids' table, the pans and turns,
+// then a key for each switch of the switches' table.
+constexpr std::array<Control, kCount> gather() {
+    std::array<Control, kCount> rows{};
+    std::size_t n = 0;
+    for (const Control& c : kDragRows) rows[n++] = c;
+    for (int s = 1; s <= kSolidCount; ++s) rows[n++] = solidKey(s);
+    for (const Control& c : kActionRows) rows[n++] = c;
+    for (const Switch& s : kSwitches) rows[n++] = switchKey(s);
+    return rows;
+}
+
+}  // namespace controls_table
+
+inline constexpr std::array<Control, controls_table::kCount> kControls = controls_table::gather();
+inline constexpr std::size_t kControlCount = kControls.size();
 
 // The row of the key that answers to this byte, or null.
 const Control* controlForKey(unsigned char key);

@@ -1,9 +1,9 @@
 #include "app/display.h"
 
 #include "demo/projection_display.h"
+#include "demo/switches.h"
 #include "platform/gl.h"
 #include "scene/scene.h"
-#include "viewer/aids.h"
 
 void initScene() {
     setupDemo();
@@ -22,8 +22,9 @@ void display() {
     gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z,
               camera.center.x, camera.center.y, camera.center.z,
               camera.up.x, camera.up.y, camera.up.z);
-    for (const Aid& aid : kAids) (camera.*aid.draw)();
-    if (showDemo == 1) drawDemo();
+    const Frame frame = currentFrame();
+    for (const Switch& s : kSwitches)
+        if (s.draw && *s.flag == 1) s.draw(frame);
     glFlush();
     glutSwapBuffers();
 }

@@ -29,26 +29,18 @@ void BM_product(benchmark::State& state) {
 }
 BENCHMARK(BM_product);
 
-template <typename Solid>
-void transformLoop(benchmark::State& state, Solid solid) {
+// The projected copy of each solid of the table, as a frame makes it.
+void BM_transformSolid(benchmark::State& state) {
     startScene();
+    const Wireframe solid = solids.of[state.range(0)];
     for (auto _ : state) {
-        Solid image = solid.copy();
+        Wireframe image = solid;
         image.transform(projection.current);
         benchmark::DoNotOptimize(image);
     }
+    state.SetLabel(kSolids[state.range(0)].name);
 }
-
-void BM_transformCube(benchmark::State& state) { startScene(); transformLoop(state, cube); }
-void BM_transformIcosahedron(benchmark::State& state) { startScene(); transformLoop(state, icosahedron); }
-void BM_transformTripod(benchmark::State& state) {
-    Tripod tripod;
-    tripod.build(2, 2);
-    transformLoop(state, tripod);
-}
-BENCHMARK(BM_transformCube);
-BENCHMARK(BM_transformIcosahedron);
-BENCHMARK(BM_transformTripod);
+BENCHMARK(BM_transformSolid)->DenseRange(0, kSolidCount - 1);
 
 void BM_rotateSolid(benchmark::State& state) {
     startScene();
@@ -57,7 +49,7 @@ void BM_rotateSolid(benchmark::State& state) {
         rotateSolid(step);
         step = -step;
     }
-    benchmark::DoNotOptimize(icosahedron);
+    benchmark::DoNotOptimize(solids);
 }
 BENCHMARK(BM_rotateSolid);
 

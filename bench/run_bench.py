@@ -157,7 +157,8 @@ peak_f = statistics.median(s[1] for s in starts["floor"])
 rows.append(("peak resident memory, median", peak_v / 1024, peak_f / 1024, "MiB"))
 lag_rows()
 web_rows()
-for name in ("BM_product", "BM_transformCube", "BM_transformIcosahedron", "BM_transformTripod", "BM_rotateSolid"):
+# The kernel's own figures; the projected copy of each solid by its row of the table.
+for name in sorted(n for n in times if n.startswith(("BM_product", "BM_transformSolid/", "BM_rotateSolid"))):
     rows.append((name[3:], times[name], None, "us"))
 
 print("%-48s %14s %14s %9s" % ("figure", "value", "floor", "ratio"))

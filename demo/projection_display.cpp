@@ -1,64 +1,47 @@
 #include "demo/projection_display.h"
 
 #include "geometry/pi.h"
+#include "geometry/segment.h"
 #include "platform/gl.h"
 #include "scene/scene.h"
-#include "solids/tripod.h"
 
 namespace {
 
 void drawVertex(Vec3 p) { glVertex3d(p.x, p.y, p.z); }
 
-// Draws a solid in white, then its projection in blue at width 3, and
-// returns the projected copy for the rays. The width is back at 1 after.
-template <typename Solid>
-Solid drawSolidAndImage(const Solid& solid) {
-    glColor3f(1, 1, 1);
-    glLineWidth(1);
-    solid.draw();
-    updateProjection();
-    Solid image = solid.copy();
-    image.transform(projection.current);
-    glLineWidth(3);
-    glColor3f(0, 0, 1);
-    image.draw();
-    glLineWidth(1);
-    return image;
-}
-
-// One GL_LINES batch from every vertex of a solid to its image.
-template <int N>
-void drawRays(const Vec3 (&from)[N], const Vec3 (&to)[N]) {
+// The rays from every vertex to its image, in green: one GL_LINES batch,
+// or each ray a Segment of its own, as the shape says.
+void drawRays(const SolidShape& shape, const Wireframe& from, const Wireframe& to) {
     glColor3f(0, 1, 0);
+    if (shape.rays == Rays::EachApart) {
+        for (int n = 0; n < from.count; ++n) {
+            Segment ray;
+            ray.set(from.vertex[n], to.vertex[n]);
+            ray.draw();
+        }
+        return;
+    }
     glBegin(GL_LINES);
-        for (int n = 0; n < N; ++n) {
-            drawVertex(from[n]);
-            drawVertex(to[n]);
+        for (int n = 0; n < from.count; ++n) {
+            drawVertex(from.vertex[n]);
+            drawVertex(to.vertex[n]);
         }
     glEnd();
 }
 
-// The selected solid's demonstration; null for a number that names no solid.
-const SolidDemo* selectedDemo() {
-    return selectedSolid >= 1 && selectedSolid <= kSolidCount ? &kSolidDemos[selectedSolid - 1] : nullptr;
-}
+bool solidSelected() { return selectedSolid >= 1 && selectedSolid <= kSolidCount; }
 
 }  // namespace
 
-void turnCube(Matrix4 m)        { cube.transform(m); }
-void turnIcosahedron(Matrix4 m) { icosahedron.transform(m); }
+const SolidShape* selectedShape() { return solidSelected() ? &kSolids[selectedSolid - 1] : nullptr; }
+const Wireframe*  selectedVertices() { return solidSelected() ? &solids.of[selectedSolid - 1] : nullptr; }
 
 void setupDemo() {
-    projectionDirection.set(0, 0, 2);
+    projectionDirection = kStartDirection;
     projection.reset();
     updateProjection();
     projection.current.set(3, 3, 0);
-    cube.setVertex(1, 1, 1, 1);
-    cube.setVertex(2, 3, 1, 1);
-    cube.setVertex(3, 1, 3, 1);
-    cube.setVertex(4, 1, 1, 3);
-    cube.complete();
-    icosahedron.build(2, 2, 2);
+    for (int s = 0; s < kSolidCount; ++s) solids.of[s] = wireframeOf(kSolids[s]);
 }
 
 void updateProjection() { projection.current = projectionOfDirection(); }
@@ -73,7 +56,7 @@ Matrix4 projectionOfDirection() {
 void drawDemo() {
     drawDirectionSymbol();
     glColor3f(1, 1, 1);
-    if (const SolidDemo* demo = selectedDemo()) demo->draw();
+    if (solidSelected()) drawSolidDemo(*selectedShape(), *selectedVertices());
 }
 
 void drawDirectionSymbol() {
@@ -106,28 +89,18 @@ void drawDirectionSymbol() {
     glPopMatrix();
 }
 
-void drawCubeDemo() {
-    const Cube image = drawSolidAndImage(cube);
-    if (showRays == 1) drawRays(cube.vertex, image.vertex);
-}
-
-void drawIcosahedronDemo() {
-    const Icosahedron image = drawSolidAndImage(icosahedron);
-    if (showRays == 1) drawRays(icosahedron.vertex, image.vertex);
-}
-
-void drawTripodDemo() {
-    Tripod tripod;
-    tripod.build(2, 2);
-    const Tripod image = drawSolidAndImage(tripod);
-    if (showRays != 1) return;
-    glColor3f(0, 1, 0);
-    Segment ray[4];
-    ray[0].set(tripod.xLeg.start, image.xLeg.start);
-    ray[1].set(tripod.xLeg.end, image.xLeg.end);
-    ray[2].set(tripod.yLeg.end, image.yLeg.end);
-    ray[3].set(tripod.zLeg.end, image.zLeg.end);
-    for (const Segment& r : ray) r.draw();
+void drawSolidDemo(const SolidShape& shape, const Wireframe& solid) {
+    glColor3f(1, 1, 1);
+    glLineWidth(1);
+    solid.draw(shape);
+    updateProjection();
+    Wireframe image = solid;
+    image.transform(projection.current);
+    glLineWidth(3);
+    glColor3f(0, 0, 1);
+    image.draw(shape);
+    glLineWidth(1);
+    if (showRays == 1) drawRays(shape, solid, image);
 }
 
 void rotateSolid(float step) {
@@ -135,6 +108,5 @@ void rotateSolid(float step) {
     rotation.rotateX(step * 2 * kPi / 180);
     rotation.rotateY(step * 3 * kPi / 180);
     rotation.rotateZ(step * 5 * kPi / 180);
-    const SolidDemo* demo = selectedDemo();
-    if (demo && demo->turn) demo->turn(rotation.current);
+    if (solidSelected() && selectedShape()->turning == Turning::Turns) solids.of[selectedSolid - 1].transform(rotation.current);
 }

@@ -3,39 +3,32 @@
 #pragma once
 
 #include "geometry/matrix4.h"
+#include "geometry/vec3.h"
+#include "solids/solids.h"
 
-// The projection direction (0, 0, 2), the projection matrix, the cube and the icosahedron.
+// The projection direction at load.
+inline constexpr Vec3 kStartDirection = {0, 0, 2};
+
+// The projection direction, the projection matrix, and every solid of the
+// table at its start vertices.
 void setupDemo();
 // The direction symbol, then the demonstration of the selected solid.
 void drawDemo();
 // The red beam from the square at the tail of the direction to the apex (1, 1, 5).
 void drawDirectionSymbol();
-void drawCubeDemo();
-void drawIcosahedronDemo();
-void drawTripodDemo();
+// A solid in white, its projection in blue at width 3 and, while the rays
+// are on, the green rays from each vertex to its image. The width is back
+// at 1 after.
+void drawSolidDemo(const SolidShape& shape, const Wireframe& solid);
 // Entries (1,3) and (2,3) of the projection matrix := L.x / L.z and L.y / L.z.
 void updateProjection();
 // The projection matrix as the next frame makes it from the present
 // direction, without storing it: what a reader of the state sees at once.
 Matrix4 projectionOfDirection();
-// Turns the selected solid about the world axes by 2s, 3s and 5s degrees
-// about x, then y, then z.
+// Turns the selected solid, if it turns, about the world axes by 2s, 3s and
+// 5s degrees about x, then y, then z.
 void rotateSolid(float step);
-// The stored solids, each vertex moved by m.
-void turnCube(Matrix4 m);
-void turnIcosahedron(Matrix4 m);
-
-// What the demonstration does with each solid, by its number in selectedSolid.
-struct SolidDemo {
-    const char* name;         // as the help and the page name it
-    void      (*draw)();      // the solid, its image and its rays
-    void      (*turn)(Matrix4 m);  // null for the tripod, which is rebuilt in every frame
-};
-
-inline constexpr SolidDemo kSolidDemos[] = {
-    {"cube", drawCubeDemo, turnCube},
-    {"icosahedron", drawIcosahedronDemo, turnIcosahedron},
-    {"tripod", drawTripodDemo, nullptr},
-};
-// selectedSolid runs from 1 to this.
-inline constexpr int kSolidCount = sizeof kSolidDemos / sizeof kSolidDemos[0];
+// The selected solid's row and its current vertices; null for a number
+// that names no solid.
+const SolidShape* selectedShape();
+const Wireframe*  selectedVertices();

@@ -3,8 +3,7 @@
 
 #include "geometry/transform.h"
 #include "geometry/vec3.h"
-#include "solids/cube.h"
-#include "solids/icosahedron.h"
+#include "solids/solids.h"
 #include "viewer/camera.h"  // also declares the orbit angles cameraYaw and cameraPitch
 
 extern float       windowWidth;          // 800
@@ -23,8 +22,7 @@ extern Camera      camera;
 extern Vec3        projectionDirection;  // L; z stays 2
 extern Transform   projection;           // onto z = 0 along L
 extern Transform   rotation;             // rebuilt by every rotation key
-extern Cube        cube;
-extern Icosahedron icosahedron;
+extern SolidVertices solids;             // the current vertices of each solid of kSolids
 
 // Every variable of the scene with its value at load, written once and
 // expanded by the definitions, by resetScene and by the tests' dump of the
@@ -46,8 +44,7 @@ extern Icosahedron icosahedron;
     X(Vec3, projectionDirection, Vec3{})                               \
     X(Transform, projection, Transform{})                              \
     X(Transform, rotation, Transform{})                                \
-    X(Cube, cube, Cube{})                                              \
-    X(Icosahedron, icosahedron, Icosahedron{})
+    X(SolidVertices, solids, SolidVertices{})
 
 // Puts every variable back to its value at load, as a fresh start of the
 // program has it; initScene then gives the scene its working values.

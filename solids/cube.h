@@ -1,19 +1,20 @@
-// A parallelepiped given by a corner and the ends of its three edges there.
+// The cube of edge 2 between (1, 1, 1) and (3, 3, 3): vertex 1 its base
+// corner, vertices 2, 3 and 4 the far ends of the edges there, vertices 5
+// to 8 the corners those span, (2 + 3) - 1, (3 + 4) - 1, (2 + 4) - 1 and
+// (5 + 4) - 1. Drawn as its six faces, each a closed loop; it turns.
 #pragma once
 
-#include "geometry/matrix4.h"
-#include "geometry/vec3.h"
+#include "solids/wireframe.h"
 
-struct Cube {
-    Vec3 vertex[8];  // vertex n at vertex[n - 1]
-
-    // vertex n := (x, y, z), n from 1 to 8.
-    void setVertex(int n, float x, float y, float z) { vertex[n - 1].set(x, y, z); }
-    // Vertices 5 to 8 as the far corners spanned at vertex 1 by vertices 2, 3 and 4.
-    void complete();
-    // The six faces, one GL_LINE_LOOP each. Sets no colour or width.
-    void draw() const;
-    // Every vertex v := M * v, in index order.
-    void transform(Matrix4 m);
-    Cube copy() const { return *this; }
+inline constexpr Vec3 kCubeVertices[] = {
+    {1, 1, 1}, {3, 1, 1}, {1, 3, 1}, {1, 1, 3},
+    {3, 3, 1}, {1, 3, 3}, {3, 1, 3}, {3, 3, 3},
 };
+
+// Corners of each face in loop order: z = 1, x = 1, y = 1, y = 3, z = 3, x = 3.
+inline constexpr Stroke kCubeFaces[] = {
+    face(1, 2, 5, 3), face(1, 3, 6, 4), face(1, 4, 7, 2),
+    face(3, 6, 8, 5), face(4, 6, 8, 7), face(2, 5, 8, 7),
+};
+
+inline constexpr SolidShape kCube = solidShape("cube", kCubeVertices, kCubeFaces, Rays::OneBatch, Turning::Turns);

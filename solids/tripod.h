@@ -1,21 +1,12 @@
-// Three legs of equal length from one corner along +x, +y and +z.
+// Three legs of length 2 from the corner (2, 2, 2) along +x, +y and +z:
+// vertex 1 the corner, 2 to 4 the legs' ends. Drawn as its three legs, its
+// rays each apart; it stays as it is when the others turn.
 #pragma once
 
-#include "geometry/matrix4.h"
-#include "geometry/segment.h"
+#include "solids/wireframe.h"
 
-struct Tripod {
-    Segment xLeg, yLeg, zLeg;  // all start at the corner
+inline constexpr Vec3 kTripodVertices[] = {{2, 2, 2}, {4, 2, 2}, {2, 4, 2}, {2, 2, 4}};
 
-    // Legs from (c, c, c) to (c + d, c, c), (c, c + d, c) and (c, c, c + d).
-    void build(float c, float d) {
-        xLeg.set(c, c, c, c + d, c, c);
-        yLeg.set(c, c, c, c, c + d, c);
-        zLeg.set(c, c, c, c, c, c + d);
-    }
-    // The x, y and z legs, one GL_LINES batch each. Sets no colour or width.
-    void   draw() const              { xLeg.draw(); yLeg.draw(); zLeg.draw(); }
-    // Both ends of every leg := M * end, legs in the order x, y, z.
-    void   transform(Matrix4 m)      { xLeg.transform(m); yLeg.transform(m); zLeg.transform(m); }
-    Tripod copy() const              { Tripod t; t.xLeg = xLeg.copy(); t.yLeg = yLeg.copy(); t.zLeg = zLeg.copy(); return t; }
-};
+inline constexpr Stroke kTripodLegs[] = {edge(1, 2), edge(1, 3), edge(1, 4)};
+
+inline constexpr SolidShape kTripod = solidShape("tripod", kTripodVertices, kTripodLegs, Rays::EachApart, Turning::Stays);

@@ -66,11 +66,12 @@ TEST(ControlsTest, EveryKeyRowHasACaptionForItsButton) {
     }
 }
 
-TEST(ControlsTest, EachAidHasOneSwitch) {
-    for (const Aid& aid : kAids) {
-        int switches = 0;
-        for (const Control& c : kControls) switches += c.flag == &(camera.*aid.flag);
-        EXPECT_EQ(switches, 1);
+TEST(ControlsTest, EachSwitchIsOneKeyWithItsFlagAndField) {
+    for (const Switch& s : kSwitches) {
+        int rows = 0;
+        for (const Control& c : kControls)
+            rows += c.flag == s.flag && std::string(c.changes) == s.field && std::string(c.keys) == s.keys;
+        EXPECT_EQ(rows, 1) << s.label;
     }
 }
 

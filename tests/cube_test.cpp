@@ -1,84 +1,35 @@
+// The cube's data: its far corners are the ones its edges at vertex 1 span,
+// and its faces are the six sides, each a loop.
 #include "solids/cube.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/support/gl_recorder.h"
+#include "tests/support/checks.h"
 
-namespace {
-
-void expectVertex(const Cube& cube, int n, float x, float y, float z) {
-    SCOPED_TRACE("vertex " + std::to_string(n));
-    EXPECT_EQ(cube.vertex[n - 1].x, x);
-    EXPECT_EQ(cube.vertex[n - 1].y, y);
-    EXPECT_EQ(cube.vertex[n - 1].z, z);
+TEST(CubeTest, VerticesFiveToEightAreSpannedByTheEdgesAtVertexOne) {
+    const Vec3* v = kCube.start;
+    const Vec3 expected[4] = {difference(sum(v[1], v[2]), v[0]), difference(sum(v[2], v[3]), v[0]),
+                              difference(sum(v[1], v[3]), v[0]), difference(sum(v[4], v[3]), v[0])};
+    ASSERT_EQ(kCube.vertexCount, 8);
+    for (int n = 5; n <= 8; ++n) expectVec(v[n - 1], expected[n - 5].x, expected[n - 5].y, expected[n - 5].z);
+    expectVec(v[0], 1, 1, 1);
+    expectVec(v[7], 3, 3, 3);
 }
 
-Cube demoCube() {
-    Cube c;
-    c.setVertex(1, 1, 1, 1);
-    c.setVertex(2, 3, 1, 1);
-    c.setVertex(3, 1, 3, 1);
-    c.setVertex(4, 1, 1, 3);
-    c.complete();
-    return c;
-}
-
-}  // namespace
-
-TEST(CubeComplete, DerivesTheFarCorners) {
-    const Cube c = demoCube();
-    expectVertex(c, 1, 1, 1, 1);
-    expectVertex(c, 4, 1, 1, 3);
-    expectVertex(c, 5, 3, 3, 1);
-    expectVertex(c, 6, 1, 3, 3);
-    expectVertex(c, 7, 3, 1, 3);
-    expectVertex(c, 8, 3, 3, 3);
-}
-
-TEST(CubeComplete, SkewEdgesGiveAParallelepiped) {
-    Cube c;
-    c.setVertex(1, 0, 0, 0);
-    c.setVertex(2, 2, 0, 0);
-    c.setVertex(3, 1, 1, 0);
-    c.setVertex(4, 0, 0, 1);
-    c.complete();
-    expectVertex(c, 5, 3, 1, 0);
-    expectVertex(c, 8, 3, 1, 1);
-}
-
-TEST(CubeTransform, CopyIsIndependentAndIdentityKeepsEveryVertex) {
-    const Cube source = demoCube();
-    Cube copy = source.copy();
-    Matrix4 id;
-    id.setIdentity();
-    copy.transform(id);
-    for (int n = 1; n <= 8; ++n) {
-        const Vec3 v = source.vertex[n - 1];
-        expectVertex(copy, n, v.x, v.y, v.z);
+TEST(CubeTest, EachFaceIsASideLoopingRoundItsCorners) {
+    ASSERT_EQ(kCube.strokeCount, 6);
+    // The coordinate each face keeps, and its value: z = 1, x = 1, y = 1, y = 3, z = 3, x = 3.
+    const struct { int axis; float value; } sides[6] = {{2, 1}, {0, 1}, {1, 1}, {1, 3}, {2, 3}, {0, 3}};
+    for (int k = 0; k < 6; ++k) {
+        const Stroke& f = kCube.strokes[k];
+        ASSERT_EQ(f.corners, 4);
+        for (int c = 0; c < 4; ++c) {
+            const Vec3 a = kCube.start[f.vertex[c] - 1], b = kCube.start[f.vertex[(c + 1) % 4] - 1];
+            const float coordinate[3] = {a.x, a.y, a.z};
+            EXPECT_EQ(coordinate[sides[k].axis], sides[k].value) << "face " << k + 1;
+            const Vec3 d = difference(a, b);
+            EXPECT_EQ(square(d.x) + square(d.y) + square(d.z), 4) << "face " << k + 1 << ": an edge of length 2";
+        }
     }
-    Matrix4 shift = id;
-    shift.set(3, 4, -1);
-    copy.transform(shift);
-    for (int n = 1; n <= 8; ++n) EXPECT_EQ(copy.vertex[n - 1].z, source.vertex[n - 1].z - 1);
-    expectVertex(source, 8, 3, 3, 3);
-}
-
-TEST(CubeDraw, SixLineLoopsThroughTheFaces) {
-    recorder::reset();
-    demoCube().draw();
-    const auto batches = recorder::batches();
-    ASSERT_EQ(batches.size(), 6u);
-    for (const auto& b : batches) {
-        EXPECT_EQ(b.mode, unsigned(2));
-        EXPECT_EQ(b.vertices.size(), 4u);
-    }
-    // Face 1 runs through vertices 1, 2, 5, 3: the face z = 1.
-    // Faces 1, 3, 6, 4 / 1, 4, 7, 2 / 3, 6, 8, 5 / 4, 6, 8, 7 in loop order.
-    EXPECT_EQ(batches[0].vertices, (std::vector<std::vector<double>>{{1, 1, 1}, {3, 1, 1}, {3, 3, 1}, {1, 3, 1}}));
-    EXPECT_EQ(batches[1].vertices, (std::vector<std::vector<double>>{{1, 1, 1}, {1, 3, 1}, {1, 3, 3}, {1, 1, 3}}));
-    EXPECT_EQ(batches[2].vertices, (std::vector<std::vector<double>>{{1, 1, 1}, {1, 1, 3}, {3, 1, 3}, {3, 1, 1}}));
-    EXPECT_EQ(batches[3].vertices, (std::vector<std::vector<double>>{{1, 3, 1}, {1, 3, 3}, {3, 3, 3}, {3, 3, 1}}));
-    EXPECT_EQ(batches[4].vertices, (std::vector<std::vector<double>>{{1, 1, 3}, {1, 3, 3}, {3, 3, 3}, {3, 1, 3}}));
-    // Face 6 runs through vertices 2, 5, 8, 7: the face x = 3.
-    EXPECT_EQ(batches[5].vertices, (std::vector<std::vector<double>>{{3, 1, 1}, {3, 3, 1}, {3, 3, 3}, {3, 1, 3}}));
+    EXPECT_EQ(kCube.turning, Turning::Turns);
 }

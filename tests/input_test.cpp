@@ -5,6 +5,7 @@
 #include "app/controls.h"
 #include "tests/support/checks.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/solids.h"
 
 namespace {
 
@@ -223,6 +224,7 @@ TEST_F(InputTest, RotationKeysWithTheTripodChangeNoSolid) {
 
 TEST_F(InputTest, OneForwardStepOnTheCube) {
     keys("1p");
+    const Wireframe& cube = stored("cube");
     EXPECT_NEAR(cube.vertex[0].x, 0.965, 1e-3);
     EXPECT_NEAR(cube.vertex[0].y, 1.053, 1e-3);
     EXPECT_NEAR(cube.vertex[0].z, 0.981, 1e-3);
@@ -234,9 +236,9 @@ TEST_F(InputTest, OneForwardStepOnTheCube) {
 
 TEST_F(InputTest, RotationTurnsTheSolidEvenWhileHidden) {
     keys("v");
-    const Vec3 before = icosahedron.vertex[0];
+    const Vec3 before = stored("icosahedron").vertex[0];
     keys("P");
-    EXPECT_NE(icosahedron.vertex[0].x, before.x);
+    EXPECT_NE(stored("icosahedron").vertex[0].x, before.x);
 }
 
 // Each switch of the table, pressed in one case and then in the other.

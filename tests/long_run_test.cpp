@@ -12,12 +12,21 @@
 
 namespace {
 
+double distance(Vec3 a, Vec3 b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z); }
+
+// The largest change of an edge's length, as a share of that length, over
+// every stroke of every solid that turns.
 double longestEdgeError() {
-    recorder::clear();
-    icosahedron.draw();
     double worst = 0;
-    for (const auto& b : recorder::batches())
-        worst = std::max(worst, std::abs(recorder::lineLength(b) - 2 * 0.6180340051651001));
+    for (int s = 0; s < kSolidCount; ++s)
+        for (int k = 0; k < kSolids[s].strokeCount; ++k) {
+            const Stroke& t = kSolids[s].strokes[k];
+            for (int c = 0; c < t.corners; ++c) {
+                const int a = t.vertex[c] - 1, b = t.vertex[(c + 1) % t.corners] - 1;
+                const double start = distance(kSolids[s].start[a], kSolids[s].start[b]);
+                worst = std::max(worst, std::abs(distance(solids.of[s].vertex[a], solids.of[s].vertex[b]) - start) / start);
+            }
+        }
     return worst;
 }
 
@@ -27,12 +36,12 @@ unsigned char randomKey(std::mt19937& random) {
     const Control& c = kControls[random() % kControlCount];
     if (!*c.keys) return '\x1b';  // a drag's row
     const unsigned char key = static_cast<unsigned char>(c.keys[random() % std::strlen(c.keys)]);
-    if (c.solid == 0 || kSolidDemos[c.solid - 1].turn) return key;
-    // A solid rebuilt in every frame does not turn: the last stored solid's key instead.
-    unsigned char stored = key;
+    if (c.solid == 0 || kSolids[c.solid - 1].turning == Turning::Turns) return key;
+    // A solid that stays does not turn: the last turning solid's key instead.
+    unsigned char turning = key;
     for (const Control& s : kControls)
-        if (s.solid > 0 && kSolidDemos[s.solid - 1].turn) stored = static_cast<unsigned char>(s.keys[0]);
-    return stored;
+        if (s.solid > 0 && kSolids[s.solid - 1].turning == Turning::Turns) turning = static_cast<unsigned char>(s.keys[0]);
+    return turning;
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ TEST_F(LongRunTest, RandomEventsKeepTheSceneInBounds) {
     // Each turn rounds every coordinate to float, so an edge's length may
     // wander by about one float epsilon of itself per turn, no more.
     const double error = longestEdgeError();
-    EXPECT_LT(error, rotations * std::ldexp(1.0, -24) * 1.236068) << rotations << " turns";
+    EXPECT_LT(error, rotations * std::ldexp(1.0, -24)) << rotations << " turns";
     RecordProperty("rotations", rotations);
     RecordProperty("edgeError", std::to_string(error));
 }

@@ -101,8 +101,10 @@ TEST_F(PageStateTest, TheControlsListHoldsEveryRowAndEverySolidsName) {
     EXPECT_EQ(json.substr(json.size() - 2), "]}");
     for (const Control& c : kControls)
         EXPECT_NE(json.find("\"label\": \"" + std::string(c.label) + "\""), std::string::npos) << c.label;
-    for (const SolidDemo& s : kSolidDemos) EXPECT_NE(json.find('"' + std::string(s.name) + '"'), std::string::npos);
-    EXPECT_NE(json.find("\"does\": \"show the cube\""), std::string::npos);
+    for (const SolidShape& s : kSolids) {
+        EXPECT_NE(json.find('"' + std::string(s.name) + '"'), std::string::npos);
+        EXPECT_NE(json.find("\"does\": \"show the " + std::string(s.name) + '"'), std::string::npos);
+    }
     EXPECT_NE(json.find("\"group\": \"pan\", \"label\": \"a\", \"keys\": \"aA\""), std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 
 #include "tests/support/checks.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/solids.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ TEST_F(ProjectionDisplayTest, SetupBuildsDirectionMatrixAndSolids) {
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(projection.current.get(r, c), r == c && r != 3 ? 1 : 0) << r << "," << c;
-    EXPECT_EQ(cube.vertex[7].x, 3);
-    EXPECT_EQ(cube.vertex[7].z, 3);
-    EXPECT_EQ(icosahedron.vertex[0].y, 3);
+    for (int s = 0; s < kSolidCount; ++s)
+        for (int n = 0; n < kMaxSolidVertices; ++n) {
+            const Vec3 expected = n < kSolids[s].vertexCount ? kSolids[s].start[n] : Vec3{};
+            expectVec(solids.of[s].vertex[n], expected.x, expected.y, expected.z);
+        }
 }
 
 TEST_F(ProjectionDisplayTest, AtStartTheProjectionIsTheViewFromAbove) {
@@ -200,8 +203,9 @@ TEST_F(ProjectionDisplayTest, RotationStepsAreTwoThreeAndFiveDegrees) {
     rotateSolid(1);
     // work holds the last turn, about z by 5 degrees.
     EXPECT_EQ(rotation.work.get(2, 1), float(std::sin(double(0.08726647f))));
-    selectedSolid = 1;
+    selectedSolid = solidNumber("cube");
     rotateSolid(1);
+    const Wireframe& cube = stored("cube");
     expectNear(cube.vertex[0], 0.965, 1.053, 0.981, 1e-3);
     Vec3 centre = difference(sum(cube.vertex[0], cube.vertex[7]), Vec3{});
     expectNear(centre, 2 * 1.929, 2 * 2.105, 2 * 1.961, 2e-3);
@@ -211,23 +215,23 @@ TEST_F(ProjectionDisplayTest, RotationStepsAreTwoThreeAndFiveDegrees) {
 // cos and sin, each product term and each partial sum.
 TEST_F(ProjectionDisplayTest, RotatedVerticesAreExactFloats) {
     const struct {
-        int         solid;
+        const char* solid;
         const char* keys;
         int         vertex;
         float       x, y, z;
     } cases[] = {
-        {1, "p", 1, 0.964693069f, 1.05257523f, 0.980536878f},
-        {1, "p", 8, 2.89407921f, 3.15772581f, 2.94161081f},
-        {1, "po", 1, 1.00519395f, 1.00236011f, 0.992400706f},
-        {1, "po", 8, 3.01558185f, 3.00708055f, 2.97720218f},
-        {2, "p", 1, 1.87818551f, 3.08222795f, 2.61273646f},
-        {2, "p", 12, 0.987264514f, 1.40270865f, 1.99187028f},
+        {"cube", "p", 1, 0.964693069f, 1.05257523f, 0.980536878f},
+        {"cube", "p", 8, 2.89407921f, 3.15772581f, 2.94161081f},
+        {"cube", "po", 1, 1.00519395f, 1.00236011f, 0.992400706f},
+        {"cube", "po", 8, 3.01558185f, 3.00708055f, 2.97720218f},
+        {"icosahedron", "p", 1, 1.87818551f, 3.08222795f, 2.61273646f},
+        {"icosahedron", "p", 12, 0.987264514f, 1.40270865f, 1.99187028f},
     };
     for (const auto& c : cases) {
         setupDemo();
-        selectedSolid = c.solid;
+        selectedSolid = solidNumber(c.solid);
         for (const char* k = c.keys; *k; ++k) rotateSolid(*k == 'p' ? 1.0f : -1.0f);
-        const Vec3 v = c.solid == 1 ? cube.vertex[c.vertex - 1] : icosahedron.vertex[c.vertex - 1];
+        const Vec3 v = stored(c.solid).vertex[c.vertex - 1];
         EXPECT_EQ(v.x, c.x) << c.solid << " " << c.keys << " vertex " << c.vertex;
         EXPECT_EQ(v.y, c.y) << c.solid << " " << c.keys << " vertex " << c.vertex;
         EXPECT_EQ(v.z, c.z) << c.solid << " " << c.keys << " vertex " << c.vertex;
@@ -235,24 +239,27 @@ TEST_F(ProjectionDisplayTest, RotatedVerticesAreExactFloats) {
 }
 
 TEST_F(ProjectionDisplayTest, BackwardStepDoesNotUndoAForwardStep) {
-    selectedSolid = 1;
+    selectedSolid = solidNumber("cube");
     rotateSolid(1);
     rotateSolid(-1);
-    expectNear(cube.vertex[7], 3.016, 3.007, 2.977, 1e-3);
+    expectNear(stored("cube").vertex[7], 3.016, 3.007, 2.977, 1e-3);
 }
 
-TEST_F(ProjectionDisplayTest, RotationTurnsOnlyTheSelectedSolid) {
-    const Icosahedron icosahedronBefore = icosahedron;
-    selectedSolid = 1;
-    showDemo = 0;
-    rotateSolid(1);
-    EXPECT_NE(cube.vertex[0].x, 1);
-    for (int n = 0; n < 12; ++n) EXPECT_EQ(icosahedron.vertex[n].x, icosahedronBefore.vertex[n].x);
-
-    selectedSolid = 3;
-    const std::string before = sceneState("rotation");
-    rotateSolid(1);
-    rotateSolid(-1);
-    EXPECT_EQ(sceneState("rotation"), before);
+// Every row: one that turns moves every vertex of its own and nothing
+// else; one that stays moves nothing. Turning draws nothing.
+TEST_F(ProjectionDisplayTest, RotationTurnsOnlyTheSelectedSolidAndOnlyIfItTurns) {
+    for (int s = 1; s <= kSolidCount; ++s) {
+        SCOPED_TRACE(kSolids[s - 1].name);
+        setupDemo();
+        selectedSolid = s;
+        const SolidVertices before = solids;
+        rotateSolid(1);
+        for (int other = 0; other < kSolidCount; ++other)
+            for (int n = 0; n < kSolids[other].vertexCount; ++n) {
+                const bool moves = other == s - 1 && kSolids[other].turning == Turning::Turns;
+                const Vec3 a = before.of[other].vertex[n], b = solids.of[other].vertex[n];
+                EXPECT_EQ(a.x != b.x || a.y != b.y || a.z != b.z, moves) << kSolids[other].name << " vertex " << n + 1;
+            }
+    }
     EXPECT_EQ(recorder::size(), 0u);
 }

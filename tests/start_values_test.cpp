@@ -32,8 +32,7 @@ TEST(StartValuesTest, StaticValuesAtLoadThenTheSceneAfterInitScene) {
     EXPECT_TRUE(zeroFilled(&projectionDirection, sizeof projectionDirection));
     EXPECT_TRUE(zeroFilled(&projection, sizeof projection));
     EXPECT_TRUE(zeroFilled(&rotation, sizeof rotation));
-    EXPECT_TRUE(zeroFilled(&cube, sizeof cube));
-    EXPECT_TRUE(zeroFilled(&icosahedron, sizeof icosahedron));
+    EXPECT_TRUE(zeroFilled(&solids, sizeof solids));
 
     // What the first callback sees.
     initScene();

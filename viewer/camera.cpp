@@ -32,17 +32,16 @@ OrbitAngles orbitAnglesOf(Vec3 eye, Vec3 center) {
 }
 
 Camera::Camera() {
-    cameraYaw = -kPi / 4;
-    cameraPitch = -kPi / 4;
-    Vec3 origin;
-    origin.set(0, 0, 0);
-    const Vec3 start = eyeAt(origin, 20);
+    const CameraStart& s = kCameraStart;
+    cameraYaw = s.yaw;
+    cameraPitch = s.pitch;
+    const Vec3 start = eyeAt(s.center, s.distance);
     eye.set(start.x, start.y, start.z);
-    center.set(0, 0, 0);
-    up.set(0, 1, 0);
-    showMarker = 0;
-    showGrid = 0;
-    showAxes = 1;
+    center.set(s.center);
+    up.set(s.up);
+    showMarker = s.showMarker;
+    showGrid = s.showGrid;
+    showAxes = s.showAxes;
 }
 
 float Camera::distance() const {

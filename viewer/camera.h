@@ -29,6 +29,17 @@ struct OrbitAngles {
 };
 OrbitAngles orbitAnglesOf(Vec3 eye, Vec3 center);
 
+// The camera at load: its eye at this distance from the centre in the
+// direction of these orbit angles, the centre and up, and its aids'
+// switches. Written once; the constructor and the tests read it.
+struct CameraStart {
+    double distance;
+    float  yaw, pitch;
+    Vec3   center, up;
+    int    showMarker, showGrid, showAxes;
+};
+inline constexpr CameraStart kCameraStart = {20, -kPi / 4, -kPi / 4, {0, 0, 0}, {0, 1, 0}, 0, 0, 1};
+
 class Camera {
 public:
     Vec3 eye;
@@ -38,7 +49,7 @@ public:
     int  showGrid;    // grid in the three coordinate planes
     int  showAxes;    // axes with cones
 
-    // Eye at distance 20 from the origin with yaw and pitch -pi/4; axes on.
+    // As kCameraStart has it (which also sets the orbit angles).
     Camera();
 
     // Turns the eye about the centre by (dx, dy) / 200 radians, pitch bounded.

@@ -23,7 +23,7 @@ PageControlsJson pageControlsJson() {
     json.add("{\"solids\": [");
     for (int s = 0; s < kSolidCount; ++s) {
         if (s) json.add(", ");
-        json.addQuoted(kSolidDemos[s].name);
+        json.addQuoted(kSolids[s].name);
     }
     json.add("], \"locks\": [");
     for (std::size_t k = 0; k < kLockCount; ++k) {
@@ -38,7 +38,7 @@ PageControlsJson pageControlsJson() {
         json.add(", \"label\": "), json.addQuoted(c.label);
         json.add(", \"keys\": "), json.addQuoted(c.keys);
         json.add(", \"does\": "), json.addQuoted(controlText(c).text);
-        json.add(", \"caption\": "), json.addQuoted(c.caption ? c.caption : c.solid > 0 ? kSolidDemos[c.solid - 1].name : "");
+        json.add(", \"caption\": "), json.addQuoted(c.caption ? c.caption : c.solid > 0 ? kSolids[c.solid - 1].name : "");
         json.add(", \"button\": "), json.add(c.button);
         json.add(", \"solid\": "), json.add(c.solid);
         json.add(", \"changes\": "), json.addQuoted(c.changes);

@@ -23,6 +23,11 @@ PageStateLayout pageStateLayout() {
     layout.add(0 VELTRANO_PAGE_STATE_WIDTH(name, expr));
     VELTRANO_PAGE_STATE(VELTRANO_LAYOUT)
 #undef VELTRANO_LAYOUT
+    for (const Switch& s : kSwitches) {
+        layout.add(' ');
+        layout.add(s.field);
+        layout.add(" 1");
+    }
     return layout;
 }
 
@@ -31,6 +36,7 @@ void writePageState(double (&out)[kPageStateSize]) {
 #define VELTRANO_WRITE(name, expr) put(at, expr);
     VELTRANO_PAGE_STATE(VELTRANO_WRITE)
 #undef VELTRANO_WRITE
+    for (const Switch& s : kSwitches) put(at, *s.flag);
 }
 
 namespace {
@@ -74,9 +80,9 @@ void setPageSolid(int solid) {
 }
 
 bool setPageSwitch(const char* field, int on) {
-    for (const Control& c : kControls)
-        if (c.flag && std::strcmp(c.changes, field) == 0) {
-            if (on == 0 || on == 1) *c.flag = on;
+    for (const Switch& s : kSwitches)
+        if (std::strcmp(s.field, field) == 0) {
+            if (on == 0 || on == 1) *s.flag = on;
             return true;
         }
     return false;

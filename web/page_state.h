@@ -6,9 +6,12 @@
 #include <type_traits>
 
 #include "demo/projection_display.h"
+#include "demo/switches.h"
 #include "scene/scene.h"
 #include "web/page_text.h"
 
+// Then, after these, one field of one number for each switch of
+// kSwitches, by its field's name.
 #define VELTRANO_PAGE_STATE(X)                \
     X(direction, projectionDirection)         \
     X(matrix, projectionOfDirection())        \
@@ -17,12 +20,7 @@
     X(eye, camera.eye)                        \
     X(center, camera.center)                  \
     X(yaw, cameraYaw)                         \
-    X(pitch, cameraPitch)                     \
-    X(marker, camera.showMarker)              \
-    X(grid, camera.showGrid)                  \
-    X(axes, camera.showAxes)                  \
-    X(rays, showRays)                         \
-    X(demo, showDemo)
+    X(pitch, cameraPitch)
 
 // How many numbers a field of each type takes.
 template <typename T> struct PageStateWidth;
@@ -32,8 +30,8 @@ template <> struct PageStateWidth<Vec3>    : std::integral_constant<int, 3> {};
 template <> struct PageStateWidth<Matrix4> : std::integral_constant<int, 16> {};
 
 #define VELTRANO_PAGE_STATE_WIDTH(name, expr) +PageStateWidth<std::decay_t<decltype(expr)>>::value
-// The numbers of all fields together: the buffer's size follows the list.
-constexpr int kPageStateSize = 0 VELTRANO_PAGE_STATE(VELTRANO_PAGE_STATE_WIDTH);
+// The numbers of all fields together: the buffer's size follows the lists.
+constexpr int kPageStateSize = 0 VELTRANO_PAGE_STATE(VELTRANO_PAGE_STATE_WIDTH) + kSwitchCount;
 
 // "direction 3 matrix 16 solid 1 ...": each field's name and width, in order.
 using PageStateLayout = PageText<1024>;
@@ -46,7 +44,7 @@ void writePageState(double (&out)[kPageStateSize]);
 // alone what no check of the page would let through.
 void setPageDirection(double x, double y);           // z stays 2
 void setPageSolid(int solid);                        // 1 to kSolidCount
-bool setPageSwitch(const char* field, int on);       // a switch of the controls, by its field; 0 or 1
+bool setPageSwitch(const char* field, int on);       // a switch of kSwitches, by its field; 0 or 1
 // Eye, centre and the orbit angles as they are given, all or nothing: the
 // eye strictly between 5 and 50 from the centre, the pitch within its bound.
 bool setPageCamera(const double eye[3], const double center[3], double yaw, double pitch);

@@ -46,10 +46,12 @@ inline void put(std::string& s, const Matrix4& m) {
     for (float e : m.element) put(s, e), s += ' ';
 }
 inline void put(std::string& s, const Transform& t) { put(s, t.work), put(s, t.current); }
-// Any stored solid: its vertices in order.
-template <typename Solid>
-auto put(std::string& s, const Solid& solid) -> decltype(solid.vertex[0], void()) {
-    for (const Vec3& v : solid.vertex) put(s, v);
+// Every solid's current vertices, in the table's order.
+inline void put(std::string& s, const SolidVertices& all) {
+    for (const Wireframe& w : all.of) {
+        put(s, static_cast<double>(w.count));
+        for (const Vec3& v : w.vertex) put(s, v);
+    }
 }
 // The camera whole, byte by byte, so that a field added to it is compared too.
 inline void put(std::string& s, const Camera& c) {
