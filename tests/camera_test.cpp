@@ -9,8 +9,19 @@ namespace {
 // The camera's figures in the text are rounded to six or seven places.
 void expectNear(Vec3 actual, double x, double y, double z) { ::expectNear(actual, x, y, z, 1e-5); }
 
+// The camera the figures below are worked from, whatever the start: 20
+// from the origin at yaw and pitch -pi/4, so its eye is (10, 14.142136, 10).
+Camera worked() {
+    Camera c;
+    c.center.set(0, 0, 0);
+    cameraYaw = cameraPitch = -kPi / 4;
+    c.placeEye(20);
+    return c;
+}
+
 }  // namespace
 
+// The one pin of the camera's start values.
 TEST(CameraConstruction, StartsTwentyAwayWithOnlyTheAxesOn) {
     cameraYaw = cameraPitch = 1;
     const Camera c;
@@ -28,14 +39,14 @@ TEST(CameraConstruction, StartsTwentyAwayWithOnlyTheAxesOn) {
 }
 
 TEST(CameraOrbit, ZeroStepKeepsTheEye) {
-    Camera c;
+    Camera c = worked();
     const Vec3 before = c.eye;
     c.orbit(0, 0);
     expectNear(c.eye, before.x, before.y, before.z, 1e-6);
 }
 
 TEST(CameraOrbit, HorizontalStepTurnsYaw) {
-    Camera c;
+    Camera c = worked();
     c.orbit(100, 0);
     EXPECT_FLOAT_EQ(cameraYaw, -0.2853982f);
     EXPECT_EQ(cameraPitch, -0.7853982f);
@@ -43,7 +54,7 @@ TEST(CameraOrbit, HorizontalStepTurnsYaw) {
 }
 
 TEST(CameraOrbit, VerticalStepTurnsPitch) {
-    Camera c;
+    Camera c = worked();
     c.orbit(0, 100);
     EXPECT_FLOAT_EQ(cameraPitch, -0.2853982f);
     expectNear(c.eye, 13.570081, 5.630791, 13.570081);
@@ -51,7 +62,7 @@ TEST(CameraOrbit, VerticalStepTurnsPitch) {
 
 TEST(CameraOrbit, PitchStopsShortOfStraightUp) {
     EXPECT_EQ(kPitchBound, 1.5607964f);  // pi / 2 - 0.01 from the float pi, stored as float
-    Camera c;
+    Camera c = worked();
     c.orbit(0, -200);
     EXPECT_EQ(cameraPitch, -kPitchBound);
     expectNear(c.eye, 0.1414, 19.999, 0.1414, 1e-3);
@@ -66,7 +77,7 @@ TEST(CameraOrbit, PitchStopsShortOfStraightUp) {
 }
 
 TEST(CameraOrbit, PitchStopsShortOfStraightDown) {
-    Camera c;
+    Camera c = worked();
     c.orbit(0, 1000);
     EXPECT_EQ(cameraPitch, kPitchBound);
     EXPECT_LT(c.eye.y, -19.99);
@@ -85,7 +96,7 @@ class CameraZoom : public ::testing::TestWithParam<ZoomCase> {};
 
 TEST_P(CameraZoom, AcceptsOnlyStepsInsideTheRange) {
     const ZoomCase z = GetParam();
-    Camera c;
+    Camera c = worked();
     c.zoom(z.step);
     EXPECT_NEAR(c.distance(), z.distance, 1e-5);
     expectNear(c.eye, z.eyeX, z.eyeY, z.eyeZ);
@@ -105,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, CameraZoom, ::testing::Values(
     ZoomCase{-160, false, 20, 10, 14.142136, 10}));  // would be 52
 
 TEST(CameraPan, MovesEyeAndCentreTogether) {
-    Camera c;
+    Camera c = worked();
     c.pan(1, 0, 0);
     EXPECT_EQ(c.center.x, 0.1f);
     EXPECT_EQ(c.eye.x, 10.1f);
@@ -118,7 +129,7 @@ TEST(CameraPan, MovesEyeAndCentreTogether) {
 }
 
 TEST(CameraPan, EachAxisAndDirection) {
-    Camera c;
+    Camera c = worked();
     c.pan(0, -1, 0);
     c.pan(0, 0, 1);
     expectNear(c.center, 0, -0.1, 0.1, 1e-7);
@@ -128,10 +139,10 @@ TEST(CameraPan, EachAxisAndDirection) {
 // Each step of the camera is worked in double and stored as float; these
 // results differ in the last bit when any of it is worked in float.
 TEST(CameraExactness, OrbitAccumulatesTheAnglesInDouble) {
-    Camera c;
+    Camera c = worked();
     c.orbit(19, 0);
     EXPECT_EQ(cameraYaw, -0.690398157f);   // in float: -0.690398216
-    c = Camera();
+    c = worked();
     c.orbit(0, 19);
     EXPECT_EQ(cameraPitch, -0.690398157f);
 }
@@ -145,7 +156,7 @@ TEST(CameraExactness, DistanceSumsTheSquaresInDouble) {
 
 TEST(CameraExactness, ZoomTakesEyeMinusCentreInDouble) {
     // Each component differs from the one with eye - centre rounded to float.
-    Camera c;
+    Camera c = worked();
     c.pan(-4, -4, -4);
     c.zoom(37);
     EXPECT_EQ(c.eye.x, 5.9000001f);        // in float: 5.90000057

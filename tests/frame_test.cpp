@@ -22,15 +22,34 @@ Strings concat(std::initializer_list<Strings> parts) {
 
 Strings repeat(const std::string& s, int n) { return Strings(n, s); }
 
-const Strings kViewStart = {
-    "glMatrixMode(GL_MODELVIEW)", "glLoadIdentity()", "glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)",
-    "gluLookAt(10, 14.142136, 10, 0, 0, 0, 0, 1, 0)"};
+// The frame's start, with the camera as it is now.
+Strings viewStart() {
+    char look[160];
+    std::snprintf(look, sizeof look, "gluLookAt(%.8g, %.8g, %.8g, %.8g, %.8g, %.8g, %.8g, %.8g, %.8g)", camera.eye.x,
+                  camera.eye.y, camera.eye.z, camera.center.x, camera.center.y, camera.center.z, camera.up.x,
+                  camera.up.y, camera.up.z);
+    return {"glMatrixMode(GL_MODELVIEW)", "glLoadIdentity()", "glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)", look};
+}
 const Strings kAxes = golden::outlineOf(golden::kAxes);
 const Strings kSymbol = {
     "glColor3f(1, 0.1, 0.1)", "glPushMatrix()", "glScaled(-1, -1, 1)", "glTranslated(-2, -2, 0)",
     "GL_LINES x18", "glPopMatrix()"};
 const Strings kFrameEnd = {"glFlush()", "glutSwapBuffers()"};
 const Strings kMarker = {"glPushMatrix()", "glTranslated(0, 0, 0)", "glutWireSphere(0.1, 10, 10)", "glPopMatrix()"};
+
+// A solid's strokes as the frame's outline shows them, in order.
+Strings strokesOf(const SolidShape& shape) {
+    Strings all;
+    for (int k = 0; k < shape.strokeCount; ++k)
+        all.push_back(shape.strokes[k].corners == 4 ? "GL_LINE_LOOP x4" : "GL_LINES x2");
+    return all;
+}
+
+// Its rays: one batch of two vertices a ray, or a batch for each ray.
+Strings raysOf(const SolidShape& shape) {
+    if (shape.rays == Rays::EachApart) return Strings(shape.vertexCount, "GL_LINES x2");
+    return {"GL_LINES x" + std::to_string(2 * shape.vertexCount)};
+}
 
 Strings solidAndImage(const Strings& drawing) {
     return concat({{"glColor3f(1, 1, 1)", "glColor3f(1, 1, 1)", "glLineWidth(1)"}, drawing,
@@ -115,17 +134,19 @@ TEST_F(FrameTest, ABurstOfInputDrawsOneFrameOfItsFinalState) {
 }
 
 TEST_F(FrameTest, FirstFrameShowsAxesIcosahedronItsProjectionAndTheSymbol) {
-    EXPECT_EQ(frame(), concat({kViewStart, kAxes, kSymbol, solidAndImage(repeat("GL_LINES x2", 30)), kFrameEnd}));
+    EXPECT_EQ(frame(), concat({viewStart(), kAxes, kSymbol, solidAndImage(strokesOf(*selectedShape())), kFrameEnd}));
+    EXPECT_STREQ(selectedShape()->name, "icosahedron");
     EXPECT_EQ(recorder::matrixDepth(), 0);
 }
 
 TEST_F(FrameTest, LookAtPassesTheCameraWidenedToDouble) {
+    const Vec3 eye = camera.eye;
     camera.pan(1, 0, 0);
     display();
     const recorder::Call& look = recorder::at(3);
     ASSERT_STREQ(look.name, "gluLookAt");
-    EXPECT_EQ(look.arg[0], double(10.1f));
-    EXPECT_EQ(look.arg[1], double(14.142136f));
+    EXPECT_EQ(look.arg[0], double(eye.x + 0.1f));
+    EXPECT_EQ(look.arg[1], double(eye.y));
     EXPECT_EQ(look.arg[3], double(0.1f));
 }
 
@@ -133,37 +154,30 @@ TEST_F(FrameTest, GridAndMarkerComeBeforeTheAxes) {
     camera.showGrid = 1;
     camera.showMarker = 1;
     display();  // leaves the projection's blue current
-    EXPECT_EQ(frame(), concat({kViewStart, kMarker, {"glColor3f(0.2, 0.2, 0.2)", "GL_LINES x252"}, kAxes, kSymbol,
-                               solidAndImage(repeat("GL_LINES x2", 30)), kFrameEnd}));
+    EXPECT_EQ(frame(), concat({viewStart(), kMarker, {"glColor3f(0.2, 0.2, 0.2)", "GL_LINES x252"}, kAxes, kSymbol,
+                               solidAndImage(strokesOf(*selectedShape())), kFrameEnd}));
     EXPECT_EQ(markerColour(), (std::vector<float>{0, 0, 1}));
 }
 
-struct RaysFrame {
-    int     solid;
-    Strings drawing;
-    Strings rays;
-};
-
-void PrintTo(const RaysFrame& r, std::ostream* os) { *os << "solid " << r.solid; }
-
-class FrameRays : public SceneTest, public ::testing::WithParamInterface<RaysFrame> {};
-
-TEST_P(FrameRays, RaysComeLastInGreen) {
-    selectedSolid = GetParam().solid;
+TEST_F(FrameTest, EverySolidsRaysComeLastInGreen) {
     showRays = 1;
-    EXPECT_EQ(frame(), concat({kViewStart, kAxes, kSymbol, solidAndImage(GetParam().drawing),
-                               {"glColor3f(0, 1, 0)"}, GetParam().rays, kFrameEnd}));
+    for (int s = 1; s <= kSolidCount; ++s) {
+        selectedSolid = s;
+        EXPECT_EQ(frame(), concat({viewStart(), kAxes, kSymbol, solidAndImage(strokesOf(kSolids[s - 1])),
+                                   {"glColor3f(0, 1, 0)"}, raysOf(kSolids[s - 1]), kFrameEnd}))
+            << kSolids[s - 1].name;
+    }
+    // The cube's faces are loops; the icosahedron's and the tripod's edges
+    // are segments, and only the tripod's rays go apart.
+    EXPECT_EQ(strokesOf(kCube), repeat("GL_LINE_LOOP x4", 6));
+    EXPECT_EQ(raysOf(kCube), Strings{"GL_LINES x16"});
+    EXPECT_EQ(raysOf(kTripod), repeat("GL_LINES x2", 4));
 }
-
-INSTANTIATE_TEST_SUITE_P(Solids, FrameRays, ::testing::Values(
-    RaysFrame{1, repeat("GL_LINE_LOOP x4", 6), {"GL_LINES x16"}},
-    RaysFrame{2, repeat("GL_LINES x2", 30), {"GL_LINES x24"}},
-    RaysFrame{3, repeat("GL_LINES x2", 3), repeat("GL_LINES x2", 4)}));
 
 TEST_F(FrameTest, EverythingOffDrawsNoGeometry) {
     camera.showAxes = 0;
     showDemo = 0;
-    EXPECT_EQ(frame(), concat({kViewStart, kFrameEnd}));
+    EXPECT_EQ(frame(), concat({viewStart(), kFrameEnd}));
 }
 
 TEST_F(FrameTest, MarkerTakesTheColourThePreviousFrameLeft) {

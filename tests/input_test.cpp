@@ -35,7 +35,8 @@ void keys(const char* text) {
 
 }  // namespace
 
-using InputTest = SceneTest;
+// The figures below are worked from the worked camera.
+using InputTest = WorkedCameraTest;
 
 TEST_F(InputTest, ClickRecordsButtonAndPositionButDrawsNothing) {
     onMouse(RIGHT, DOWN, 120, 340);
@@ -110,7 +111,7 @@ struct ZoomDrag {
 
 void PrintTo(const ZoomDrag& z, std::ostream* os) { *os << z.pixelsUp << " up"; }
 
-class InputZoom : public SceneTest, public ::testing::WithParamInterface<ZoomDrag> {};
+class InputZoom : public WorkedCameraTest, public ::testing::WithParamInterface<ZoomDrag> {};
 
 TEST_P(InputZoom, RightDragZoomsByThePercentOfItsPixels) {
     const int up = GetParam().pixelsUp;
@@ -156,7 +157,7 @@ struct PanKey {
 
 void PrintTo(const PanKey& p, std::ostream* os) { *os << "key " << p.key; }
 
-class InputPan : public SceneTest, public ::testing::WithParamInterface<PanKey> {};
+class InputPan : public WorkedCameraTest, public ::testing::WithParamInterface<PanKey> {};
 
 TEST_P(InputPan, LetterInEitherCasePansByATenth) {
     const PanKey p = GetParam();

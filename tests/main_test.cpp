@@ -44,8 +44,8 @@ TEST(MainTest, OpensTheWindowRegistersFourCallbacksAndEntersTheLoop) {
     EXPECT_EQ(cb.others, 0);
 
     // The scene is built before the loop, so the first redisplay has its values.
-    EXPECT_EQ(camera.eye.y, 14.142136f);
-    EXPECT_EQ(projectionDirection.z, 2);
+    EXPECT_EQ(camera.eye.y, Camera().eye.y);
+    EXPECT_EQ(projectionDirection.z, kStartDirection.z);
 }
 
 struct InfoOption {

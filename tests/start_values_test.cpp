@@ -34,19 +34,15 @@ TEST(StartValuesTest, StaticValuesAtLoadThenTheSceneAfterInitScene) {
     EXPECT_TRUE(zeroFilled(&rotation, sizeof rotation));
     EXPECT_TRUE(zeroFilled(&solids, sizeof solids));
 
-    // What the first callback sees.
+    // What the first callback sees: the camera as its start values make it
+    // (which camera_test pins), the start direction, every solid at its start.
+    const Camera fresh;
     initScene();
-    EXPECT_EQ(cameraYaw, -0.785398185f);
-    EXPECT_EQ(cameraPitch, -0.785398185f);
-    EXPECT_EQ(camera.eye.x, 10.0f);
-    EXPECT_EQ(camera.eye.y, 14.1421356f);
-    EXPECT_EQ(camera.eye.z, 10.0f);
-    EXPECT_TRUE(zeroFilled(&camera.center, sizeof camera.center));
-    EXPECT_EQ(camera.up.y, 1.0f);
-    EXPECT_EQ(camera.showMarker, 0);
-    EXPECT_EQ(camera.showGrid, 0);
-    EXPECT_EQ(camera.showAxes, 1);
+    EXPECT_EQ(std::memcmp(&camera, &fresh, sizeof camera), 0);
+    EXPECT_EQ(projectionDirection.x, 0.0f);
+    EXPECT_EQ(projectionDirection.y, 0.0f);
     EXPECT_EQ(projectionDirection.z, 2.0f);
+    for (int s = 0; s < kSolidCount; ++s) EXPECT_EQ(solids.of[s].count, kSolids[s].vertexCount) << kSolids[s].name;
     EXPECT_TRUE(zeroFilled(&rotation, sizeof rotation)) << "stays zero-filled until the first o or p";
     EXPECT_EQ(lastMouseX, -1);
     EXPECT_EQ(dragButton, 0);

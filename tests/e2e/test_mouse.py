@@ -1,18 +1,19 @@
 """Dragging with each mouse button."""
 
-import math
 import time
 import unittest
 
-from harness import AXIS_GREY, BLUE, GRID_GREY, ICOSAHEDRON, RED, WHITE, View, project_onto_plane, ProgramTest
+from harness import AXIS_GREY, BLUE, GRID_GREY, ICOSAHEDRON, RED, START, START_DIRECTION, WHITE, View, \
+    project_onto_plane, ProgramTest
 
 LEFT, MIDDLE, RIGHT = 1, 2, 3
 
 
 class MouseTest(ProgramTest):
     def test_middle_drag_moves_the_projection_and_the_beam(self):
-        image = self.app.drag(MIDDLE, (300, 300), (400, 300), steps=4)  # 100 px right: L = (-1, 0, 2)
-        direction = (-1, 0, 2)
+        image = self.app.drag(MIDDLE, (300, 300), (400, 300), steps=4)  # 100 px right: L.x - 1
+        x, y, z = START_DIRECTION
+        direction = (x - 1, y, z)
         for n in (3, 4, 9):
             vertex = ICOSAHEDRON[n - 1]
             self.assertDrawn(image, project_onto_plane(vertex, direction), BLUE, message="moved image %d" % n)
@@ -21,14 +22,14 @@ class MouseTest(ProgramTest):
         self.assertDrawn(image, (1.5, 1, 6), RED, message="moved beam")
         self.assertNotDrawn(image, (1, 1, 6.5), RED, message="old beam")
 
-        image = self.app.drag(MIDDLE, (300, 300), (300, 250))  # 50 px up: L = (-1, -0.5, 2)
-        direction = (-1, -0.5, 2)
+        image = self.app.drag(MIDDLE, (300, 300), (300, 250))  # 50 px up: L.y - 0.5
+        direction = (x - 1, y - 0.5, z)
         self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[2], direction), BLUE)
         self.assertDrawn(image, (1.5, 1.25, 6), RED)
 
     def test_left_drag_orbits(self):
         image = self.app.drag(LEFT, (500, 300), (400, 300), steps=5)  # yaw += 0.5
-        view = View.orbited(-math.pi / 4 + 0.5, -math.pi / 4)
+        view = View.orbited(START["camera"]["yaw"] + 0.5, START["camera"]["pitch"])
         for n in (1, 7, 12):
             self.assertDrawn(image, ICOSAHEDRON[n - 1], WHITE, view=view, message="vertex %d" % n)
         self.assertDrawn(image, (3.5, 0, 0), AXIS_GREY, view=view)
@@ -37,7 +38,8 @@ class MouseTest(ProgramTest):
     def test_right_drag_zooms(self):
         before = self.app.settle().extent(WHITE)
         image = self.app.drag(RIGHT, (400, 300), (400, 280))  # 20 px up: 20 % nearer
-        view = View(eye=(8, 11.3137088, 8))
+        eye, center = START["camera"]["eye"], START["camera"]["center"]
+        view = View(eye=tuple(c + 0.8 * (e - c) for e, c in zip(eye, center)))
         for n in (1, 3, 12):
             self.assertDrawn(image, ICOSAHEDRON[n - 1], WHITE, view=view, message="vertex %d" % n)
         self.assertDrawn(image, (4.2, 0, 0), AXIS_GREY, view=view)

@@ -24,6 +24,24 @@ protected:
     }
 };
 
+// The camera that worked figures of orbits, zooms and pans start from,
+// whatever the program's start: 20 from the origin at yaw and pitch -pi/4,
+// its eye at (10, 14.142136, 10).
+inline void placeWorkedCamera() {
+    camera.center.set(0, 0, 0);
+    cameraYaw = cameraPitch = -kPi / 4;
+    camera.placeEye(20);
+}
+
+// A scene after start-up with the worked camera in place.
+class WorkedCameraTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        placeWorkedCamera();
+    }
+};
+
 // Frames drawn since the log was last cleared.
 inline int framesDrawn() {
     int n = 0;

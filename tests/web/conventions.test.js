@@ -115,6 +115,7 @@ describe("focus and keys", () => {
 describe("drags", () => {
   it("a drag that starts outside the picture does nothing; one from the picture follows it out", async () => {
     const { page, problems } = await open(chromium, site.url);
+    const fresh = await state(page);
     const panel = await (await page.$("#numbers")).boundingBox();
     await page.mouse.move(panel.x + 20, panel.y + 20);
     await page.mouse.down({ button: "middle" });
@@ -126,15 +127,14 @@ describe("drags", () => {
     await page.mouse.up();
     await settle(page);
     const start = await state(page);
-    assert.deepEqual(start.direction, [0, 0, 2]);
-    assert.deepEqual([start.yaw, start.pitch], [f32(-Math.PI / 4), f32(-Math.PI / 4)]);
+    assert.deepEqual(start, fresh);
 
     // Middle press at picture pixel 700; the pointer leaves the picture at
     // its right edge and goes on 250 pixels beyond it.
     await drag(page, "middle", [700, 300], [1050, 250], 5);
     const moved = await state(page);
-    assert.equal(moved.direction[0], f32(0 - 350 / 100));
-    assert.equal(moved.direction[1], f32(0 - 50 / 100));
+    assert.equal(moved.direction[0], f32(start.direction[0] - 350 / 100));
+    assert.equal(moved.direction[1], f32(start.direction[1] - 50 / 100));
     assert.deepEqual(problems, []);
     await page.close();
   });

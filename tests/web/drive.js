@@ -13,6 +13,7 @@
 //   {"drag": "left"|"middle"|"right", "from": [x, y], "to": [x, y], "steps": n}
 //                                           positions in picture pixels
 //   {"mode": "orbit"|"direction"|"zoom"}    the drag-mode choice
+//   {"setState": {...}}                     fields set through window.veltrano
 //   {"viewport": [width, height]}           the window's size
 //   {"wait": ms}                            time for smooth scrolling and the like
 //   {"shot": NAME}                          the picture and the state
@@ -56,6 +57,8 @@ async function main() {
         await page.mouse.down({ button: step.drag });
         await page.mouse.move(x1, y1, { steps: step.steps || 1 });
         await page.mouse.up({ button: step.drag });
+      } else if (step.setState) {
+        await page.evaluate((s) => window.veltrano.setState(s), step.setState);
       } else if (step.mode) {
         await page.select("#drag-mode", step.mode);
       } else if (step.wait) {

@@ -47,8 +47,8 @@ describe("window.veltrano", () => {
     const s = (await call(page, (v) => v.getState())).result;
     for (const field of ["solid", "direction", "matrix", "distance", "eye", "center", "yaw", "pitch",
                          "marker", "grid", "axes", "rays", "demo"]) assert.ok(field in s, field);
-    assert.deepEqual(s.direction, [0, 0, 2]);
-    assert.equal(s.distance, 20);
+    assert.ok(Math.abs(s.distance - Math.hypot(...s.eye.map((e, i) => e - s.center[i]))) < 1e-5);
+    assert.deepEqual(s.matrix[0].slice(2, 3), [s.direction[0] / s.direction[2]]);
     await page.close();
   });
 
@@ -120,6 +120,7 @@ describe("window.veltrano", () => {
 
   it("setDragMode takes the three modes only; reset and picture work", async () => {
     const { page } = await open(chromium, site.url);
+    const fresh = await state(page);
     for (const bad of ["toString", "__proto__", "constructor", 1, null, "Orbit"]) {
       const { error } = await call(page, (v, m) => v.setDragMode(m), bad);
       assert.match(String(error), /^TypeError/, JSON.stringify(bad));
@@ -127,10 +128,10 @@ describe("window.veltrano", () => {
     assert.equal(await page.$eval("#drag-mode", (e) => e.value), "orbit");
     await call(page, (v) => v.setDragMode("direction"));
     await drag(page, "left", [300, 300], [310, 300]);
-    assert.equal((await state(page)).direction[0], f32(-0.1));
+    assert.equal((await state(page)).direction[0], f32(fresh.direction[0] - 0.1));
     await call(page, (v) => v.reset());
     await settle(page);
-    assert.deepEqual((await state(page)).direction, [0, 0, 2]);
+    assert.deepEqual(await state(page), fresh);
     const png = await call(page, async (v) => {
       const blob = await v.picture();
       const bitmap = await createImageBitmap(blob);
@@ -188,7 +189,8 @@ describe("by message from another origin", () => {
     await page.goto(course.url + "course.html", { waitUntil: "load" });
     assert.equal(await page.evaluate(() => window.client.ready.then(() => "ready")), "ready");
     const s = await page.evaluate(() => window.client.getState());
-    assert.deepEqual(s.direction, [0, 0, 2]);
+    const frame = await (await page.$("#frame")).contentFrame();
+    assert.deepEqual(s, await frame.evaluate(() => window.veltrano.getState()));
     assert.equal(await page.evaluate(() => window.client.setState({ pitch: 9 }).catch((e) => e.name + ": " + e.message)),
                  "RangeError: pitch: is within ±1.5607964");
     await page.evaluate(() => { window.seen = []; window.client.on("change", (s) => window.seen.push(s.grid)); });
@@ -262,12 +264,13 @@ describe("embed options", () => {
     await page.close();
 
     const direction = await framed("?lock=direction");
+    const unlocked = await state(direction.page);
     await drag(direction.page, "middle", [300, 300], [310, 300]);
     await direction.page.focus("#canvas");
     await direction.page.keyboard.press("ArrowLeft");
     await direction.page.$$eval("#presets button", (all) => all.forEach((b) => b.click()));
     await settle(direction.page);
-    assert.deepEqual((await state(direction.page)).direction, [0, 0, 2]);
+    assert.deepEqual((await state(direction.page)).direction, unlocked.direction);
     await direction.page.close();
   });
 

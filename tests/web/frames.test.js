@@ -91,7 +91,8 @@ for (const kind of BROWSERS) {
       it(`the client works with a frame of ${name === "sandboxed.html" ? "an opaque origin" : "a sandbox with its origin"}`, async () => {
         const { page, problems } = await courseOpen(browsers[kind], name);
         assert.deepEqual(await client(page, (c) => c.ready), { result: true });
-        assert.deepEqual((await client(page, (c) => c.getState())).result.direction, [0, 0, 2]);
+        const frame = await (await page.$("#frame")).contentFrame();
+        assert.deepEqual((await client(page, (c) => c.getState())).result, await frame.evaluate(() => window.veltrano.getState()));
         assert.equal((await client(page, (c) => c.setState({ direction: [0.25, -0.5, 2], grid: 1 }))).error, undefined);
         const s = (await client(page, (c) => c.getState())).result;
         assert.deepEqual([s.direction, s.matrix[0][2], s.grid], [[0.25, -0.5, 2], 0.125, 1]);

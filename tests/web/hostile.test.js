@@ -221,11 +221,12 @@ describe("by message", () => {
     await page.goto(course.url + "course.html", { waitUntil: "load" });
     const outcome = await page.evaluate(async () => {
       await window.client.ready;
+      const before = (await window.client.getState()).direction;
       const refused = await window.client.setState({ direction: [1e39, 0, 2] }).then(() => "taken", (e) => e.name + ": " + e.message);
-      return { refused, direction: (await window.client.getState()).direction };
+      return { refused, before, direction: (await window.client.getState()).direction };
     });
     assert.match(outcome.refused, /^RangeError: direction: .*float/);
-    assert.deepEqual(outcome.direction, [0, 0, 2]);
+    assert.deepEqual(outcome.direction, outcome.before);
     await page.close();
     await course.close();
   });

@@ -147,7 +147,7 @@ describe("numbers", () => {
     const x = await page.$eval("#direction-x", (e) => e.value);
     assert.equal(x, "-0.33");
     assert.equal(f32(Number(x)), (await state(page)).direction[0], "the shown number reads back as the float");
-    assert.equal(await page.$eval("#distance", (e) => e.textContent), "20");
+    assert.equal(await page.$eval("#distance", (e) => e.textContent), String((await state(page)).distance));
     assert.equal(await page.$$eval("#matrix thead th[scope=col]", (e) => e.length), 4);
     assert.equal(await page.$$eval("#matrix tbody th[scope=row]", (e) => e.length), 4);
     const announced = await page.$eval("#announce", (e) => e.getAttribute("aria-live") + ": " + e.textContent);

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import BLUE, Image, StaticServer, Veltrano
+from harness import BLUE, START, Image, StaticServer, Veltrano
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PAGE = os.environ.get("VELTRANO_WEB_PAGE")
@@ -19,6 +19,11 @@ BUTTON = {LEFT: "left", MIDDLE: "middle", RIGHT: "right"}
 def f32(x):
     """x rounded to a 32-bit float, as the program stores it."""
     return struct.unpack("f", struct.pack("f", x))[0]
+
+
+# The camera the zoom figures below are worked from, whatever the start: 20
+# from the origin at yaw and pitch -pi/4.
+WORKED_CAMERA = {"setState": {"eye": [10, 14.142136, 10], "center": [0, 0, 0], "yaw": -0.7853982, "pitch": -0.7853982}}
 
 
 def load_png(path):
@@ -125,6 +130,7 @@ class PageTest(unittest.TestCase):
     def test_state_after_known_input_has_the_exact_numbers(self):
         out = self.drive([
             {"shot": "start"},
+            WORKED_CAMERA,
             {"drag": "middle", "from": [300, 300], "to": [307, 295], "steps": 1},  # 7 right, 5 up
             {"shot": "moved"},
             {"drag": "right", "from": [400, 300], "to": [400, 225], "steps": 1},   # 75 up: distance 5, refused
@@ -135,19 +141,20 @@ class PageTest(unittest.TestCase):
             {"shot": "keys"},
         ])
         start, moved, refused, zoomed, keys = (self.state(out, n) for n in ("start", "moved", "refused", "zoomed", "keys"))
-        self.assertEqual(start["direction"], [0, 0, 2])
-        self.assertEqual(start["solid"], 2)
+        self.assertEqual(start["direction"], START["direction"])
+        self.assertEqual(start["solid"], START["selected"])
         self.assertEqual(moved["direction"], [f32(0 - 7 / 100), f32(0 - 5 / 100), 2])
         self.assertEqual(moved["matrix"][0][2], f32(moved["direction"][0] / 2))
         self.assertEqual(moved["matrix"][1][2], f32(moved["direction"][1] / 2))
         self.assertEqual(moved["matrix"][2], [0, 0, 0, 0])
         self.assertEqual(moved["panel"], "-0.07")  # the shortest decimal of the float
-        self.assertEqual(refused["distance"], start["distance"])
+        self.assertEqual(refused["distance"], moved["distance"])
         self.assertAlmostEqual(zoomed["distance"], 18, delta=1e-5)
         self.assertEqual((keys["solid"], keys["marker"], keys["axes"], keys["rays"], keys["grid"]), (3, 1, 0, 1, 0))
 
     def test_the_drag_mode_choice_decides_what_a_primary_drag_does(self):
         out = self.drive([
+            WORKED_CAMERA,
             {"mode": "direction"},
             {"drag": "left", "from": [300, 300], "to": [400, 300], "steps": 1},
             {"shot": "direction"},

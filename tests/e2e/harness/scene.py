@@ -1,9 +1,18 @@
 """What the program draws, in its own colours and coordinates, and where a
 world point lands in its window."""
 
+import json
 import math
+import os
+import subprocess
 
-TITLE = "Veltrano. Projection 3D to 2D"
+# What the program starts with, as its own tool prints it: CTest names the
+# built one, beside the program.
+FACTS_TOOL = os.environ.get("VELTRANO_FACTS",
+                            os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../build/veltrano_facts"))
+START = json.loads(subprocess.run([FACTS_TOOL], capture_output=True, text=True, check=True).stdout)
+
+TITLE = START["title"]
 
 # Colours of the scene, as 8-bit RGB.
 BLACK = (0, 0, 0)
@@ -15,15 +24,18 @@ AXIS_GREY = (128, 128, 128)
 Z_AXIS = (77, 77, 230)
 GRID_GREY = (51, 51, 51)
 
-G = (math.sqrt(5) - 1) / 2
-# Icosahedron vertices around (2, 2, 2), vertex n at position n - 1.
-ICOSAHEDRON = [(2 + x, 2 + y, 2 + z) for x, y, z in [
-    (0, 1, G), (0, 1, -G), (1, G, 0), (1, -G, 0), (0, -1, -G), (0, -1, G),
-    (G, 0, 1), (-G, 0, 1), (G, 0, -1), (-G, 0, -1), (-1, G, 0), (-1, -G, 0)]]
-CUBE = [(1, 1, 1), (3, 1, 1), (1, 3, 1), (1, 1, 3), (3, 3, 1), (1, 3, 3), (3, 1, 3), (3, 3, 3)]
+
+def solid(name):
+    """The vertices of the solid of this name at start, vertex n at position n - 1."""
+    return [tuple(v) for v in next(s for s in START["solids"] if s["name"] == name)["vertices"]]
 
 
-def project_onto_plane(point, direction=(0, 0, 2)):
+ICOSAHEDRON = solid("icosahedron")
+CUBE = solid("cube")
+START_DIRECTION = tuple(START["direction"])
+
+
+def project_onto_plane(point, direction=START_DIRECTION):
     """Where the projection along direction puts a point on z = 0."""
     x, y, z = point
     return (x + direction[0] / direction[2] * z, y + direction[1] / direction[2] * z, 0)
@@ -32,11 +44,12 @@ def project_onto_plane(point, direction=(0, 0, 2)):
 class View:
     """The program's camera and perspective, to find where a world point lands."""
 
-    def __init__(self, eye=(10, 14.142136, 10), center=(0, 0, 0), width=800, height=600):
+    def __init__(self, eye=tuple(START["camera"]["eye"]), center=tuple(START["camera"]["center"]),
+                 width=START["window"][0], height=START["window"][1]):
         self.eye, self.center, self.width, self.height = eye, center, width, height
 
     @classmethod
-    def orbited(cls, yaw, pitch, distance=20, center=(0, 0, 0)):
+    def orbited(cls, yaw, pitch, distance=START["camera"]["distance"], center=tuple(START["camera"]["center"])):
         eye = (center[0] + distance * math.cos(pitch) * math.cos(-yaw),
                center[1] + distance * math.sin(-pitch),
                center[2] + distance * math.cos(pitch) * math.sin(-yaw))

@@ -1,0 +1,40 @@
+// Prints what the program starts with, as JSON, for the real-window tests
+// and the benchmarks, which drive the built program and must not write its
+// values again: the window's title and size, the camera, the projection
+// direction, the selected solid and every solid's vertices.
+#include <cstdio>
+
+#include "app/display.h"
+#include "demo/projection_display.h"
+#include "scene/scene.h"
+
+namespace {
+
+void vec(const char* name, Vec3 v, const char* after = ", ") {
+    std::printf("\"%s\": [%.9g, %.9g, %.9g]%s", name, v.x, v.y, v.z, after);
+}
+
+}  // namespace
+
+int main() {
+    resetScene();
+    initScene();
+    std::printf("{\"title\": \"%s\", \"window\": [%.9g, %.9g], ", windowTitle, windowWidth, windowHeight);
+    std::printf("\"camera\": {");
+    vec("eye", camera.eye);
+    vec("center", camera.center);
+    vec("up", camera.up);
+    std::printf("\"distance\": %.9g, \"yaw\": %.9g, \"pitch\": %.9g}, ", camera.distance(), cameraYaw, cameraPitch);
+    vec("direction", projectionDirection);
+    std::printf("\"selected\": %d, \"solids\": [", selectedSolid);
+    for (int s = 0; s < kSolidCount; ++s) {
+        std::printf("%s{\"name\": \"%s\", \"vertices\": [", s ? ", " : "", kSolids[s].name);
+        for (int n = 0; n < solids.of[s].count; ++n) {
+            const Vec3 v = solids.of[s].vertex[n];
+            std::printf("%s[%.9g, %.9g, %.9g]", n ? ", " : "", v.x, v.y, v.z);
+        }
+        std::printf("]}");
+    }
+    std::printf("]}\n");
+    return 0;
+}
