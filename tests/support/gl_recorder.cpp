@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <tuple>
 
 #include "platform/gl.h"
+#include "platform/gl_calls.h"
 
 namespace recorder {
 namespace {
@@ -162,40 +165,48 @@ double lineLength(const Batch& batch) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
+// What the recorder follows of GL's state, after the call is recorded
+// (so that each call holds the colour and width it was made under).
+// Names compared in place: recording allocates nothing, as the program does not.
+void follow(const char* name, std::initializer_list<double> args) {
+    const double* a = args.begin();
+    const auto is = [name](const char* other) { return std::strcmp(name, other) == 0; };
+    if (is("glBegin")) gInBatch = true;
+    else if (is("glEnd")) gInBatch = false;
+    else if (is("glColor3f")) gColour[0] = float(a[0]), gColour[1] = float(a[1]), gColour[2] = float(a[2]);
+    else if (is("glLineWidth")) gLineWidth = float(a[0]);
+    else if (is("glMatrixMode")) gMatrixMode = static_cast<unsigned>(a[0]);
+    else if (is("glPushMatrix")) ++gDepth;
+    else if (is("glPopMatrix")) --gDepth;
+}
+
+// One call of the list, its arguments as numbers.
+template <typename... A>
+void recordCall(const char* name, std::tuple<A...> arguments) {
+    std::apply([name](A... a) {
+        const std::initializer_list<double> args = {static_cast<double>(a)...};
+        record(name, args);
+        follow(name, args);
+    }, arguments);
+}
+
 }  // namespace recorder
 
 using recorder::record;
 
-// GL
-void glBegin(GLenum mode)                                   { record("glBegin", {double(mode)}); recorder::gInBatch = true; }
-void glEnd()                                                { record("glEnd", {}); recorder::gInBatch = false; }
-void glVertex3d(GLdouble x, GLdouble y, GLdouble z)         { record("glVertex3d", {x, y, z}); }
-void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
-    record("glColor3f", {r, g, b});
-    recorder::gColour[0] = r; recorder::gColour[1] = g; recorder::gColour[2] = b;
-}
-void glLineWidth(GLfloat width)                             { record("glLineWidth", {width}); recorder::gLineWidth = width; }
-void glClear(GLbitfield mask)                               { record("glClear", {double(mask)}); }
-void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { record("glClearColor", {r, g, b, a}); }
-void glEnable(GLenum cap)                                   { record("glEnable", {double(cap)}); }
-void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)     { record("glViewport", {double(x), double(y), double(w), double(h)}); }
-void glFlush()                                              { record("glFlush", {}); }
-void glMatrixMode(GLenum mode)                              { record("glMatrixMode", {double(mode)}); recorder::gMatrixMode = mode; }
-void glLoadIdentity()                                       { record("glLoadIdentity", {}); }
-void glPushMatrix()                                         { record("glPushMatrix", {}); ++recorder::gDepth; }
-void glPopMatrix()                                          { record("glPopMatrix", {}); --recorder::gDepth; }
-void glTranslated(GLdouble x, GLdouble y, GLdouble z)       { record("glTranslated", {x, y, z}); }
-void glRotated(GLdouble a, GLdouble x, GLdouble y, GLdouble z) { record("glRotated", {a, x, y, z}); }
-void glScaled(GLdouble x, GLdouble y, GLdouble z)           { record("glScaled", {x, y, z}); }
-
-// GLU
-void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
-    record("gluPerspective", {fovy, aspect, zNear, zFar});
-}
-void gluLookAt(GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz,
-               GLdouble ux, GLdouble uy, GLdouble uz) {
-    record("gluLookAt", {ex, ey, ez, cx, cy, cz, ux, uy, uz});
-}
+// GL, GLU and the GLUT shapes, each recorded with its arguments, as the
+// list of the calls the code makes has them. In the page's build the usual
+// names are routed to our forms, so the forms are what is defined there.
+#if defined(__EMSCRIPTEN__)
+#define VELTRANO_RECORDED(name, form) form
+#else
+#define VELTRANO_RECORDED(name, form) name
+#endif
+#define VELTRANO_RECORD(name, form, parameters, arguments) \
+    void VELTRANO_RECORDED(name, form) parameters { recorder::recordCall(#name, std::make_tuple arguments); }
+VELTRANO_GL_CALLS(VELTRANO_RECORD)
+#undef VELTRANO_RECORD
+#undef VELTRANO_RECORDED
 
 // GLUT
 void glutInit(int* argc, char** /*argv*/)                   { record("glutInit", {double(*argc)}); }
@@ -219,9 +230,4 @@ int  glutGet(GLenum what) {
 void glutPostRedisplay()                                    { record("glutPostRedisplay", {}); recorder::gRedisplayPending = true; }
 void glutMainLoop()                                         { record("glutMainLoop", {}); }
 void glutSwapBuffers()                                      { record("glutSwapBuffers", {}); }
-void glutSolidCone(double base, double height, GLint slices, GLint stacks) {
-    record("glutSolidCone", {base, height, double(slices), double(stacks)});
-}
-void glutWireSphere(double radius, GLint slices, GLint stacks) {
-    record("glutWireSphere", {radius, double(slices), double(stacks)});
-}
+
