@@ -7,12 +7,13 @@
 // cannot reach this page or navigate the tab, and the exercise takes its
 // events only as far as they are well formed.
 const TOLERANCE = 0.005;
-const r2 = Math.SQRT2;
+// The classical projections the page offers, but the one the direction
+// starts at (whose entries are 0), then two of plain entries.
 const GOALS = [
-  { name: "cabinet", text: "Make the shadow a cabinet projection: the receding axis at half length, at 45°.",
-    entries: [r2 / 4, r2 / 4] },
-  { name: "cavalier", text: "Make the shadow a cavalier projection: the receding axis at full length, at 45°.",
-    entries: [r2 / 2, r2 / 2] },
+  ...PRESETS.filter((p) => projectionEntries(p.direction).some((e) => e !== 0)).map((p) => ({
+    name: p.id, entries: projectionEntries(p.direction),
+    text: words("goal." + p.id),
+  })),
   { name: "quarter", text: "Make entry (1, 3) of the projection matrix 0.25 and entry (2, 3) −0.5.",
     entries: [0.25, -0.5] },
   { name: "steep", text: "Make entry (1, 3) of the projection matrix −0.6 and entry (2, 3) 0.2.",
@@ -108,7 +109,7 @@ function start() {
     veltrano.on("change", check);
     $("next").addEventListener("click", () => {
       choose(null);
-      veltrano.setState({ direction: [0, 0, 2] });
+      veltrano.setState({ direction: PRESETS.find((p) => p.id === "orthographic").direction });
     });
   }, (e) => {
     $("task").textContent = "The exercise cannot start.";

@@ -1,6 +1,8 @@
 // Drives the page in Debian's headless Chromium through puppeteer-core, as
-// a person would: keys typed into the picture, drags with each button,
-// the drag-mode choice, a narrow window. Reads a list of steps as JSON and
+// a person would, with the browser suites' own helpers (page_helpers.js):
+// keys typed into the picture, drags with each button, the drag-mode
+// choice, a narrow window. The Python suite that holds the page's pictures
+// to the desktop program's speaks to it in these steps. Reads a list of steps as JSON and
 // writes, for each named step, the picture (NAME.png) and the program's
 // state (NAME.json) into the output folder, and every console message and
 // page error into console.json.
@@ -27,7 +29,7 @@
 const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
-const { fromScript, ready, settle, onPage } = require("./page_helpers");
+const { fromScript, ready, settle, drag, pressInPicture } = require("./page_helpers");
 
 async function main() {
   const [url, stepsFile, out, kind = "chromium"] = process.argv.slice(2);
@@ -46,17 +48,11 @@ async function main() {
     await settle(page);
     for (const step of steps) {
       if (step.key !== undefined) {
-        await page.evaluate(() => document.getElementById("canvas").focus({ preventScroll: true }));
-        await page.keyboard.press(step.key);
+        await pressInPicture(page, step.key);
       } else if (step.apiKey !== undefined) {
         await page.evaluate((k) => window.veltrano.key(k), step.apiKey);
       } else if (step.drag) {
-        const [x0, y0] = await onPage(page, step.from);
-        const [x1, y1] = await onPage(page, step.to);
-        await page.mouse.move(x0, y0);
-        await page.mouse.down({ button: step.drag });
-        await page.mouse.move(x1, y1, { steps: step.steps || 1 });
-        await page.mouse.up({ button: step.drag });
+        await drag(page, step.drag, step.from, step.to, step.steps || 1);
       } else if (step.setState) {
         await page.evaluate((s) => window.veltrano.setState(s), step.setState);
       } else if (step.mode) {
@@ -75,8 +71,7 @@ async function main() {
           await settle(page);
           const before = await page.evaluate(() => window.veltrano.state());
           const pictureBefore = await canvas.screenshot();
-          await page.evaluate(() => document.getElementById("canvas").focus({ preventScroll: true }));
-          await page.keyboard.press(row.keys[0]);
+          await pressInPicture(page, row.keys[0]);
           await settle(page);
           const after = await page.evaluate(() => window.veltrano.state());
           const pictureChanged = !pictureBefore.equals(await canvas.screenshot());

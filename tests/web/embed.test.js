@@ -9,7 +9,8 @@ const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, exerciseListing } = require("./page_helpers");
+const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, exerciseListing, solidCount,
+        idleKey } = require("./page_helpers");
 
 needPage();
 
@@ -55,10 +56,11 @@ describe("window.veltrano", () => {
   it("setState sets each field exactly and refuses a bad value whole, naming it", async () => {
     const { page, problems } = await open(chromium, site.url);
     const start = await state(page);
+    const solids = await solidCount(page);
     const refused = [
       [{ pitch: 2 }, "RangeError: pitch"], [{ pitch: "0" }, "TypeError: pitch"],
       [{ eye: [1, 1, 1] }, "RangeError: eye"], [{ eye: [60, 0, 0] }, "RangeError: eye"],
-      [{ eye: [10, 0], center: [0, 0, 0] }, "TypeError: eye"], [{ solid: 4 }, "RangeError: solid"],
+      [{ eye: [10, 0], center: [0, 0, 0] }, "TypeError: eye"], [{ solid: solids + 1 }, "RangeError: solid"],
       [{ solid: 0 }, "RangeError: solid"], [{ solid: "2" }, "TypeError: solid"], [{ solid: 1.5 }, "TypeError: solid"],
       [{ direction: [1, 0.5, 3] }, "RangeError: direction"], [{ direction: "1,0.5,2" }, "TypeError: direction"],
       [{ grid: 2 }, "TypeError: grid"], [{ matrix: start.matrix }, "TypeError: matrix"],
@@ -166,7 +168,7 @@ describe("window.veltrano", () => {
     assert.equal(await page.evaluate(() => window.events.length), 1, "the state at start");
     await page.keyboard.press("x");
     await settle(page);
-    await page.keyboard.press("b");  // a key with no action: a frame, but no change
+    await page.keyboard.press(await idleKey(page));  // a key with no action: a frame, but no change
     await settle(page);
     await call(page, (v) => v.setState({ solid: 1, rays: 1 }));  // two fields, one frame
     await settle(page);
@@ -327,14 +329,7 @@ describe("the exercise", () => {
         await ready(frame);
         assert.match(await page.$eval("#task", (e) => e.textContent), /cabinet/);
         // The direction (0.71, 0.71, 2): entries 0.355, within 0.005 of √2 / 4.
-        const box = await (await frame.$("#canvas")).boundingBox();
-        const at = ([x, y]) => [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
-        const [x0, y0] = at([400, 300]);
-        const [x1, y1] = at([329, 371]);
-        await page.mouse.move(x0, y0);
-        await page.mouse.down();
-        await page.mouse.move(x1, y1, { steps: 6 });
-        await page.mouse.up();
+        await drag(frame, "left", [400, 300], [329, 371], 6);
         // At the frame's scale a hand lands a pixel or so off, and steps to the goal with the arrow keys.
         const goal = Math.SQRT2 / 4;
         for (let k = 0; k < 6; ++k) {

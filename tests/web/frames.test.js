@@ -10,7 +10,8 @@ const path = require("path");
 const { pathToFileURL } = require("url");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, pageCopy, folderWith } = require("./page_helpers");
+const { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, pageCopy, folderWith,
+        solidCount } = require("./page_helpers");
 
 needPage();
 
@@ -96,7 +97,8 @@ for (const kind of BROWSERS) {
         assert.equal((await client(page, (c) => c.setState({ direction: [0.25, -0.5, 2], grid: 1 }))).error, undefined);
         const s = (await client(page, (c) => c.getState())).result;
         assert.deepEqual([s.direction, s.matrix[0][2], s.grid], [[0.25, -0.5, 2], 0.125, 1]);
-        assert.equal((await client(page, (c) => c.setState({ solid: 9 }))).error, "RangeError: solid: is 1 to 3");
+        const solids = await solidCount(frame);
+        assert.equal((await client(page, (c, n) => c.setState({ solid: n + 1 }), solids)).error, "RangeError: solid: is 1 to " + solids);
         // The listener from before the frame was ready: the state at start, then the change.
         await page.waitForFunction(() => window.events.length >= 2 && window.events.at(-1).grid === 1,
                                    { timeout: 5000, polling: 100 });

@@ -10,7 +10,10 @@ const os = require("os");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve } = require("./server");
-const { PAGE, needPage, assert, f32, settle, open, state, drag, makeLong } = require("./page_helpers");
+const { PAGE, needPage, assert, f32, settle, open, state, drag, makeLong, solidCount, typeInto } = require("./page_helpers");
+const { parts, plain } = require("./parts");
+
+const { PRESETS, projectionEntries, words } = parts(["strings", "presets"], ["PRESETS", "projectionEntries", "words"]);
 
 needPage();
 
@@ -27,15 +30,6 @@ after(async () => {
 const rows = (page) => page.evaluate(() => window.veltrano.controls().filter((c) => c.keys));
 const clickButton = (page, label) => page.click(`#buttons button[data-label="${label}"]`);
 const picture = async (page) => (await page.$("#canvas")).screenshot();
-
-// The field's text replaced by what is typed, as a person does it.
-async function typeInto(page, selector, text) {
-  await page.focus(selector);
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyA");
-  await page.keyboard.up("Control");
-  await page.keyboard.type(text);
-}
 
 // The steps of a middle drag of (dx, dy) pixels, one pixel at a time, as the program forms them.
 function dragged(direction, dxs, dys) {
@@ -123,17 +117,19 @@ describe("the direction by value", () => {
     await page.close();
   });
 
-  it("the classical projections give their exact entries and say their names", async () => {
+  it("every preset gives its exact entries and says its name, and the classical ones are the textbooks'", async () => {
     const { page } = await open(chromium, site.url);
-    for (const [name, entry] of [["Cavalier", f32(Math.SQRT1_2)], ["Cabinet", f32(Math.SQRT2 / 4)], ["Orthographic", 0]]) {
+    for (const p of [...PRESETS].reverse()) {  // the last first, so that each click changes the direction
+      const name = words("preset." + p.id);
       const [button] = await page.$$(`xpath/.//button[normalize-space()="${name}"]`);
       await button.click();
       await settle(page);
       const s = await state(page);
-      assert.equal(s.matrix[0][2], entry, name);
-      assert.equal(s.matrix[1][2], entry, name);
+      assert.deepEqual([s.matrix[0][2], s.matrix[1][2]], plain(projectionEntries(p.direction)), name);
       assert.match(await page.$eval("#projection-name", (e) => e.textContent), new RegExp(name));
     }
+    const entry = (id) => projectionEntries(PRESETS.find((p) => p.id === id).direction)[0];
+    assert.deepEqual([entry("orthographic"), entry("cavalier"), entry("cabinet")], [0, f32(Math.SQRT1_2), f32(Math.SQRT2 / 4)]);
     await drag(page, "middle", [300, 300], [301, 300]);
     assert.equal(await page.$eval("#projection-name", (e) => e.textContent), "", "named only when exactly one");
     await page.close();
@@ -258,9 +254,10 @@ describe("the view", () => {
   it("a link's values that cannot be taken are refused one by one, and the rest are taken", async () => {
     const first = await open(chromium, site.url);
     const fresh = await state(first.page);
+    const solids = await solidCount(first.page);
     await first.page.close();
-    const { page, problems } = await open(chromium, site.url +
-      "#solid=7&pitch=2&eye=1,1,1&direction=1,0.5,3&grid=1&yaw=abc&rays=1&center=0.1,0,0&marker=2&utm=x");
+    const { page, problems } = await open(chromium, site.url + `#solid=${solids + 1}` +
+      "&pitch=2&eye=1,1,1&direction=1,0.5,3&grid=1&yaw=abc&rays=1&center=0.1,0,0&marker=2&utm=x");
     const s = await state(page);
     assert.equal(s.grid, 1);
     assert.equal(s.rays, 1);
@@ -324,7 +321,7 @@ describe("in Firefox ESR", () => {
     const { page, problems } = await open(firefox, site.url);
     await clickButton(page, "x");
     await clickButton(page, "3");
-    const [cabinet] = await page.$$(`xpath/.//button[normalize-space()="Cabinet"]`);
+    const [cabinet] = await page.$$(`xpath/.//button[normalize-space()="${words("preset.cabinet")}"]`);
     await cabinet.click();
     await settle(page);
     let s = await state(page);

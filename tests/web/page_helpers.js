@@ -66,14 +66,32 @@ async function onPage(page, [x, y]) {
   return [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
 }
 
-async function drag(page, button, from, to, steps = 1) {
-  const [x0, y0] = await onPage(page, from);
-  const [x1, y1] = await onPage(page, to);
-  await page.mouse.move(x0, y0);
-  await page.mouse.down({ button });
-  await page.mouse.move(x1, y1, { steps });
-  await page.mouse.up({ button });
-  await settle(page);
+// A drag over the picture of a page, or of a frame in it, from and to
+// picture pixels, in steps.
+async function drag(target, button, from, to, steps = 1) {
+  const { mouse } = target.page ? target.page() : target;
+  const [x0, y0] = await onPage(target, from);
+  const [x1, y1] = await onPage(target, to);
+  await mouse.move(x0, y0);
+  await mouse.down({ button });
+  await mouse.move(x1, y1, { steps });
+  await mouse.up({ button });
+  await settle(target);
+}
+
+// A key typed into the picture, as a person does once it has focus.
+async function pressInPicture(page, key) {
+  await page.evaluate(() => document.getElementById("canvas").focus({ preventScroll: true }));
+  await page.keyboard.press(key);
+}
+
+// The field's text replaced by what is typed, as a person does it.
+async function typeInto(page, selector, text) {
+  await page.focus(selector);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  await page.keyboard.type(text);
 }
 
 // A page longer than the window, as a course page's is, so that scrolling shows.
@@ -120,7 +138,16 @@ function exerciseListing(url) {
   });
 }
 
+// What the page's program lists, read from it rather than written again:
+// how many solids it has (an invalid one is the count plus one), and a
+// letter that no control answers to.
+const solidCount = (target) => target.evaluate(() => window.veltrano.controls().filter((c) => c.group === "solid").length);
+const idleKey = (target) => target.evaluate(() => {
+  const taken = window.veltrano.controls().map((c) => c.keys).join("");
+  return [..."abcdefghijklmnopqrstuvwxyz"].find((k) => !taken.includes(k));
+});
+
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
 module.exports = { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused,
-                   makeLong, call, pageCopy, folderWith, exerciseListing };
+                   makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto };

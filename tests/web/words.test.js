@@ -1,0 +1,33 @@
+// The words the page shows: every key a part asks for is in the one list,
+// every placeholder is filled, and every entry of the list is used.
+"use strict";
+
+const { describe, it } = require("node:test");
+const assert = require("node:assert/strict");
+const { parts, sources } = require("./parts");
+
+const { WORDS, words, PRESETS } = parts(["strings", "presets"], ["WORDS", "words", "PRESETS"]);
+
+describe("the words", () => {
+  it("are all there for every words() of the parts, and all in use", () => {
+    const all = Object.values(sources()).join("\n");
+    // By words("key"), or as a refusal's [TypeError, "key"].
+    const asked = new Set([...all.matchAll(/words\("([^"]+)"|\[(?:Type|Range)Error, "([^"]+)"\]/g)]
+      .map((m) => m[1] || m[2]).filter((k) => !k.endsWith(".")));
+    for (const key of asked) assert.ok(key in WORDS, key);
+    // Keys made of a prefix and a name: the groups and the presets.
+    const made = new Set([...Object.keys(WORDS)].filter((k) => k.includes(".")));
+    for (const p of PRESETS) for (const prefix of ["preset.", "presetNote.", "goal."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
+    for (const g of ["solid", "shown", "turn", "pan"]) assert.ok(made.delete("group." + g), g);
+    assert.deepEqual([...made], [], "made keys no part asks for");
+    for (const key of Object.keys(WORDS)) if (!key.includes(".")) assert.ok(asked.has(key), "never asked for: " + key);
+  });
+
+  it("fill their placeholders by name", () => {
+    assert.equal(words("solidRange", { field: "solid", count: 3 }), "solid: is 1 to 3");
+    for (const [key, text] of Object.entries(WORDS)) {
+      const filled = words(key, Object.fromEntries([...text.matchAll(/\{(\w+)\}/g)].map((m) => [m[1], "X"])));
+      assert.doesNotMatch(filled, /\{\w+\}/, key);
+    }
+  });
+});
