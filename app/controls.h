@@ -14,7 +14,7 @@
 #include "solids/solids.h"
 
 // How a person thinks of the controls; the page groups its buttons so.
-enum class ControlGroup { Drag, Solid, Shown, Turn, Pan };
+enum class ControlGroup { Drag, Solid, Shown, Demo, Turn, Pan };
 
 struct Control {
     ControlGroup group;
@@ -78,7 +78,8 @@ constexpr Control solidKey(int s) {
     return {ControlGroup::Solid, kDigits[s - 1], nullptr, nullptr, -1, nullptr, kDigits[s - 1], s, nullptr, nullptr, "solid"};
 }
 constexpr Control switchKey(const Switch& s) {
-    return {ControlGroup::Shown, s.label, s.does, s.caption, -1, nullptr, s.keys, 0, s.flag, nullptr, s.field};
+    return {s.shows == Shows::ViewAid ? ControlGroup::Shown : ControlGroup::Demo, s.label, s.does, s.caption, -1, nullptr,
+            s.keys, 0, s.flag, nullptr, s.field};
 }
 
 constexpr std::size_t kCount = std::size(kDragRows) + kSolidCount + std::size(kActionRows) + kSwitchCount;

@@ -81,7 +81,7 @@ async function main() {
     // Everything shown: each switch of the page's controls that is off, on.
     const everything = () => {
       for (const c of window.veltrano.controls())
-        if (c.group === "shown" && window.veltrano.state()[c.changes] === 0) window.veltrano.key(c.keys[0]);
+        if ((c.group === "shown" || c.group === "demo") && window.veltrano.state()[c.changes] === 0) window.veltrano.key(c.keys[0]);
     };
     let key;
     for (const [url, name, prepare] of [[pageUrl, "pageFrame", everything], [floorUrl, "floorFrame", () => {}]]) {

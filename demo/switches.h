@@ -18,7 +18,11 @@ struct Frame {
     const Wireframe*  solid;
 };
 
+// What a switch shows: an aid to see the view by, or a part of the demonstration.
+enum class Shows { ViewAid, Demonstration };
+
 struct Switch {
+    Shows       shows;
     const char* label;    // its key in --help, the README and the man page: "z"
     const char* keys;     // the bytes it answers to, both cases of a letter
     const char* does;     // what it does, in words
@@ -29,12 +33,15 @@ struct Switch {
 };
 
 inline constexpr Switch kSwitches[] = {
-    {"z", "zZ", "centre marker on or off", "centre marker", "marker", &camera.showMarker,
+    {Shows::ViewAid, "z", "zZ", "centre marker on or off", "centre marker", "marker", &camera.showMarker,
      [](const Frame& f) { f.camera.drawMarker(); }},
-    {"x", "xX", "grid on or off", "grid", "grid", &camera.showGrid, [](const Frame& f) { f.camera.drawGrid(); }},
-    {"c", "cC", "axes on or off", "axes", "axes", &camera.showAxes, [](const Frame& f) { f.camera.drawAxes(); }},
-    {"i", "iI", "projection rays on or off", "rays", "rays", &showRays, nullptr},  // drawn by the demonstration
-    {"v", "vV", "the whole demonstration on or off", "demonstration", "demo", &showDemo,
+    {Shows::ViewAid, "x", "xX", "grid on or off", "grid", "grid", &camera.showGrid,
+     [](const Frame& f) { f.camera.drawGrid(); }},
+    {Shows::ViewAid, "c", "cC", "axes on or off", "axes", "axes", &camera.showAxes,
+     [](const Frame& f) { f.camera.drawAxes(); }},
+    {Shows::Demonstration, "i", "iI", "projection rays on or off", "rays", "rays", &showRays,
+     nullptr},  // drawn by the demonstration
+    {Shows::Demonstration, "v", "vV", "the whole demonstration on or off", "demonstration", "demo", &showDemo,
      [](const Frame&) { drawDemo(); }},
 };
 inline constexpr int kSwitchCount = sizeof kSwitches / sizeof kSwitches[0];

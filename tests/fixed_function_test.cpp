@@ -216,6 +216,25 @@ TEST(FixedFunctionWideLines, ThreeCopiesAcrossTheMinorAxisInEveryOctant) {
     for (std::size_t k = 0; k < p->vertexCount; ++k) EXPECT_EQ(p->vertices[k].shiftX + p->vertices[k].shiftY, 0);
 }
 
+// On a screen of more device pixels to the picture's, a line keeps its width
+// in picture pixels: the nearest whole number of device pixels, one at least.
+TEST(FixedFunctionWideLines, ALineIsAsWideInPicturePixelsAtEveryPixelRatio) {
+    const struct {
+        float ratio, width;
+        std::size_t copies;
+    } cases[] = {{1, 1, 1}, {1, 3, 3}, {1.5f, 1, 2}, {1.5f, 3, 5}, {2, 1, 2}, {2, 3, 6},
+                 {2.625f, 1, 3}, {2.625f, 3, 8}, {3, 3, 9}, {0.5f, 1, 1}};
+    for (const auto& c : cases) {
+        auto p = pipeline();
+        p->pixelRatio = c.ratio;
+        p->setLineWidth(c.width);
+        p->begin(fixed::kLines);
+        p->vertex(0, 0, 0), p->vertex(0.5, 0.1, 0);
+        p->end();
+        EXPECT_EQ(p->vertexCount, 2 * c.copies) << "ratio " << c.ratio << ", width " << c.width;
+    }
+}
+
 TEST(FixedFunctionWideLines, ALineThatReachesTheEyesPlaneTakesItsAxisFromThePartInFront) {
     auto p = pipeline();
     p->perspective(90, 800.0 / 600.0, 0.1, 100);

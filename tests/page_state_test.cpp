@@ -186,6 +186,34 @@ TEST_F(PageStateTest, NumbersBeyondAFloatAreRefusedAndAnEyeImpliesItsAngles) {
     EXPECT_TRUE(std::isnan(angles[0]));
 }
 
+// The images beside the vertices are the ones the frame draws in blue.
+TEST_F(PageStateTest, TheSolidsPointsAreItsVerticesAndTheImagesTheFrameDraws) {
+    for (int s = 1; s <= kSolidCount; ++s) {
+        selectedSolid = s;
+        projectionDirection.set(0.5f, -0.25f, 2);
+        double points[kSolidPointsSize];
+        writeSolidPoints(points);
+        const int count = kSolids[s - 1].vertexCount;
+        ASSERT_EQ(points[0], count) << kSolids[s - 1].name;
+        recorder::clear();
+        drawDemo();
+        std::vector<std::vector<double>> blue;
+        for (const auto& b : recorder::batches())
+            if (b.colour[2] == 1 && b.colour[0] == 0 && b.lineWidth == 3) blue.insert(blue.end(), b.vertices.begin(), b.vertices.end());
+        for (int n = 0; n < count; ++n) {
+            const Vec3 v = solids.of[s - 1].vertex[n];
+            EXPECT_EQ(points[1 + 3 * n], v.x);
+            EXPECT_EQ(points[1 + 3 * n + 2], v.z);
+            const std::vector<double> image = {points[1 + 3 * (count + n)], points[2 + 3 * (count + n)], points[3 + 3 * (count + n)]};
+            EXPECT_NE(std::find(blue.begin(), blue.end(), image), blue.end()) << kSolids[s - 1].name << " image " << n + 1;
+        }
+    }
+    selectedSolid = kSolidCount + 1;
+    double none[kSolidPointsSize];
+    writeSolidPoints(none);
+    EXPECT_EQ(none[0], 0);
+}
+
 TEST_F(PageStateTest, ResetIsAFreshStart) {
     const std::string fresh = sceneState();
     setPageDirection(1, 2);

@@ -10,6 +10,7 @@ const char* groupName(ControlGroup g) {
         case ControlGroup::Drag:  return "drag";
         case ControlGroup::Solid: return "solid";
         case ControlGroup::Shown: return "shown";
+        case ControlGroup::Demo:  return "demo";
         case ControlGroup::Turn:  return "turn";
         case ControlGroup::Pan:   return "pan";
     }

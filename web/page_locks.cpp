@@ -22,6 +22,7 @@ int lockOf(const Control& control) {
     switch (control.group) {
         case ControlGroup::Solid: return lockNamed("solid");
         case ControlGroup::Shown: return lockNamed("aids");
+        case ControlGroup::Demo:  return lockNamed("aids");
         case ControlGroup::Turn:  return lockNamed("turn");
         case ControlGroup::Pan:   return lockNamed("camera");
         case ControlGroup::Drag:  return lockNamed(std::strcmp(control.changes, "direction") == 0 ? "direction" : "camera");

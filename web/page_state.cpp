@@ -39,6 +39,17 @@ void writePageState(double (&out)[kPageStateSize]) {
     for (const Switch& s : kSwitches) put(at, *s.flag);
 }
 
+void writeSolidPoints(double (&out)[kSolidPointsSize]) {
+    const Wireframe* solid = selectedVertices();
+    out[0] = solid ? solid->count : 0;
+    if (!solid) return;
+    Wireframe image = *solid;
+    image.transform(projectionOfDirection());
+    double* at = out + 1;
+    for (const Wireframe* w : {solid, static_cast<const Wireframe*>(&image)})
+        for (int n = 0; n < w->count; ++n) put(at, w->vertex[n]);
+}
+
 namespace {
 
 // Whether v rounds to a finite float: below 2^128 - 2^103, halfway to the

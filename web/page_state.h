@@ -39,6 +39,13 @@ PageStateLayout pageStateLayout();
 // Every field in order, widened to double.
 void writePageState(double (&out)[kPageStateSize]);
 
+// The selected solid's vertices as they are now and their images under the
+// projection matrix as the next frame makes it: their count, then x, y, z
+// of each vertex in order, then of each image; a count of 0 when the
+// number names no solid.
+constexpr int kSolidPointsSize = 1 + 6 * kMaxSolidVertices;
+void writeSolidPoints(double (&out)[kSolidPointsSize]);
+
 // The page's setters of the state. The page checks every value first and
 // says what it refuses; these take the float nearest each value, and leave
 // alone what no check of the page would let through.

@@ -32,6 +32,7 @@ void onPageKeyboard(unsigned char key, int x, int y) {
 }
 
 double state[kPageStateSize];
+double solidPoints[kSolidPointsSize];
 PageStateLayout layout;
 PageControlsJson controls;
 
@@ -59,6 +60,11 @@ EMSCRIPTEN_KEEPALIVE const char* veltranoStateLayout() {
 EMSCRIPTEN_KEEPALIVE const double* veltranoState() {
     writePageState(state);
     return state;
+}
+
+EMSCRIPTEN_KEEPALIVE const double* veltranoSolidPoints() {
+    writeSolidPoints(solidPoints);
+    return solidPoints;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* veltranoControls() {

@@ -123,6 +123,7 @@ void Pipeline::start() {
     matrixMode = kModelview;
     colour[0] = colour[1] = colour[2] = 1;
     lineWidth = 1;
+    pixelRatio = 1;
     inBatch = false;
     drawn();
 }
@@ -288,7 +289,8 @@ void windowStep(float a[4], float b[4], int w, int h, double& dx, double& dy) {
 }  // namespace
 
 void Pipeline::emitSegment(std::size_t from, std::size_t to) {
-    const int copies = lineWidth < 1.5f ? 1 : static_cast<int>(std::lround(lineWidth));
+    const float width = lineWidth * pixelRatio;
+    const int copies = width < 1.5f ? 1 : static_cast<int>(std::lround(width));
     if (!room(2 * copies, 2 * copies)) return;
     const int matrix = currentMatrix();
     const float* a = batch[from];

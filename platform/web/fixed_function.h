@@ -78,6 +78,9 @@ struct Pipeline {
     unsigned matrixMode;
     float    colour[3];
     float    lineWidth;
+    // Device pixels to a picture pixel: a line of width n is drawn as the
+    // nearest whole number of device pixels to n times this, at least one.
+    float    pixelRatio;
     int      viewport[4];
 
     // The batch being given: its mode and vertices.
@@ -98,7 +101,7 @@ struct Pipeline {
     // full, or the state it was gathered under changes.
     void (*flush)(Pipeline& p);
 
-    void start();  // GL's initial state: identity matrices, white, width 1, model-view
+    void start();  // GL's initial state: identity matrices, white, width 1, model-view; a pixel ratio of 1
 
     void setMatrixMode(unsigned mode);
     void loadIdentity();

@@ -41,8 +41,11 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener("auxclick", (e) => e.preventDefault());
     canvas.addEventListener("wheel", (e) => Module["_webWheeled"](e.deltaX, e.deltaY, e.clientX, e.clientY, ...box()),
                             { passive: true });
-    // Every finger that started on the picture, wherever it is now.
+    // Every finger that started on the picture, wherever it is now; unless
+    // the page says the picture does not take them yet (in a frame, say,
+    // where one finger scrolls the page until the picture is chosen).
     const touches = (e) => {
+      if (Module["touchTaken"] && !Module["touchTaken"](e)) return;
       if (e.cancelable) e.preventDefault();  // every move arrives; the page neither scrolls nor zooms
       if (e.type === "touchstart") canvas.focus({ preventScroll: true });
       const list = Array.from(e.targetTouches);

@@ -166,6 +166,11 @@ void webContextRestored() {
     build();
 }
 
+void webSetPixelRatio(float ratio) {
+    draw(pipeline);  // what was gathered goes out at the width it was asked at
+    pipeline.pixelRatio = ratio;
+}
+
 void webBegin(unsigned mode)                          { pipeline.begin(mode); }
 void webEnd()                                         { pipeline.end(); }
 void webVertex3d(double x, double y, double z)        { pipeline.vertex(x, y, z); }

@@ -9,3 +9,5 @@ void webContextCreated();
 void webContextLost();
 // It is back, empty: build again.
 void webContextRestored();
+// Device pixels to a picture pixel, for the width of lines.
+void webSetPixelRatio(float ratio);

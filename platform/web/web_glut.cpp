@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/web/page_input.h"
+#include "platform/web/web_gl.h"
 #include "platform/web/web_gl_context.h"
 #include "platform/web/web_glut.h"
 
@@ -70,6 +71,16 @@ EMSCRIPTEN_KEEPALIVE void webWheeled(double dx, double dy, double x, double y, d
 // program took it, so that its default goes.
 EMSCRIPTEN_KEEPALIVE int webTyped(const char* key, int ctrl, int alt, int meta) {
     return input.typed(key, ctrl != 0, alt != 0, meta != 0);
+}
+// The picture's drawing buffer, in device pixels, and how many device pixels
+// a picture pixel has (the screen's ratio): the viewport follows the
+// buffer, as GLUT's does a window without a reshape callback of its own,
+// while the program's window keeps its size for the pointer and the keys.
+EMSCRIPTEN_KEEPALIVE void webSizePicture(int width, int height, double ratio) {
+    emscripten_set_canvas_element_size("#canvas", width, height);
+    webSetPixelRatio(static_cast<float>(ratio));
+    glViewport(0, 0, width, height);
+    glutPostRedisplay();
 }
 // count fingers, as (identifier, x, y) triples of doubles at touches.
 EMSCRIPTEN_KEEPALIVE void webTouched(const double* touches, int count, double l, double t, double w, double h) {

@@ -16,9 +16,11 @@ needPage();
 
 let chromium, site, strictSite;
 
-// Tab from where the focus is until it reaches the element with this id.
-async function tabTo(page, id) {
+// Tab (or Shift+Tab) from where the focus is until it reaches the element with this id.
+async function tabTo(page, id, backwards = false) {
+  if (backwards) await page.keyboard.down("Shift");
   for (let k = 0; k < 60 && (await focused(page)) !== id; ++k) await page.keyboard.press("Tab");
+  if (backwards) await page.keyboard.up("Shift");
   assert.equal(await focused(page), id, "reached by Tab");
 }
 
@@ -41,7 +43,7 @@ after(async () => {
 });
 
 describe("focus and keys", () => {
-  it("Tab and Shift+Tab leave the picture and reach the drag-mode choice", async () => {
+  it("Tab and Shift+Tab leave the picture and reach the drag's mode", async () => {
     const { page, problems } = await open(chromium, site.url);
     assert.equal(await focused(page), "canvas", "the top-level page's picture takes the keys at load");
     await page.keyboard.press("Tab");
@@ -54,7 +56,7 @@ describe("focus and keys", () => {
     await page.keyboard.press("Tab");
     await page.keyboard.up("Shift");
     assert.notEqual(await focused(page), "canvas");
-    await tabTo(page, "drag-mode");
+    await tabTo(page, "mode-orbit");
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -177,7 +179,7 @@ describe("touch", () => {
   });
 
   it("two fingers pinch to zoom as a right drag by the change in their distance, and never orbit", async () => {
-    const { page, problems } = await open(chromium, site.url, { touch: true });  // the picture at 800 x 600 CSS px
+    const { page, problems } = await open(chromium, site.url + "?size=800x600", { touch: true });  // the program's window, one to one
     const start = await state(page);
     // Spreading from 100 to 150 picture pixels apart in five moves: five zooms by 10, nearer.
     for (let k = 0; k <= 5; ++k) {
@@ -284,7 +286,7 @@ describe("in Firefox ESR", () => {
     assert.equal(await focused(page), "canvas");
     await chord(page, "Shift", "Digit1");
     await page.keyboard.press("i");
-    await tabTo(page, "drag-mode");
+    await tabTo(page, "mode-orbit", true);  // the picture's own switch, just before it
     await drag(page, "middle", [300, 300], [307, 295]);
     const s = await state(page);
     assert.equal(s.rays, 1);

@@ -1,6 +1,6 @@
 // Drives the page in Debian's headless Chromium through puppeteer-core, as
 // a person would, with the browser suites' own helpers (page_helpers.js):
-// keys typed into the picture, drags with each button, the drag-mode
+// keys typed into the picture, drags with each button, the drag's mode
 // choice, a narrow window. The Python suite that holds the page's pictures
 // to the desktop program's speaks to it in these steps. Reads a list of steps as JSON and
 // writes, for each named step, the picture (NAME.png) and the program's
@@ -14,7 +14,7 @@
 //   {"apiKey": "x"}                         a key sent through window.veltrano
 //   {"drag": "left"|"middle"|"right", "from": [x, y], "to": [x, y], "steps": n}
 //                                           positions in picture pixels
-//   {"mode": "orbit"|"direction"|"zoom"}    the drag-mode choice
+//   {"mode": "orbit"|"direction"|"zoom"}    the drag's mode, chosen on the picture's switch
 //   {"setState": {...}}                     fields set through window.veltrano
 //   {"viewport": [width, height]}           the window's size
 //   {"wait": ms}                            time for smooth scrolling and the like
@@ -56,7 +56,7 @@ async function main() {
       } else if (step.setState) {
         await page.evaluate((s) => window.veltrano.setState(s), step.setState);
       } else if (step.mode) {
-        await page.select("#drag-mode", step.mode);
+        await page.click(`#modes label:has(input[value="${step.mode}"])`);
       } else if (step.wait) {
         await new Promise((r) => setTimeout(r, step.wait));
       } else if (step.viewport) {

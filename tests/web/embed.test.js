@@ -127,7 +127,7 @@ describe("window.veltrano", () => {
       const { error } = await call(page, (v, m) => v.setDragMode(m), bad);
       assert.match(String(error), /^TypeError/, JSON.stringify(bad));
     }
-    assert.equal(await page.$eval("#drag-mode", (e) => e.value), "orbit");
+    assert.equal(await page.$eval("#modes input:checked", (e) => e.value), "orbit");
     await call(page, (v) => v.setDragMode("direction"));
     await drag(page, "left", [300, 300], [310, 300]);
     assert.equal((await state(page)).direction[0], f32(fresh.direction[0] - 0.1));
@@ -250,14 +250,19 @@ describe("embed options", () => {
     const { page, problems } = await framed("?lock=solid,aids,turn,camera");
     const start = await state(page);
     for (const k of ["1", "x", "p", "a", "e"]) await page.keyboard.press(k);
-    await drag(page, "left", [400, 300], [300, 250], 3);   // orbit
     await drag(page, "right", [400, 300], [400, 280], 2);  // zoom
-    await page.$$eval("#buttons button", (all) => all.forEach((b) => b.click()));
+    await page.$$eval("#buttons button", (all) => all.forEach((b) => b.click()));  // even the ones not shown
     await settle(page);
     assert.deepEqual(await state(page), start);
-    assert.equal(await page.$eval('#buttons button[data-label="x"]', (b) => b.disabled), true);
+    // Locked groups are not shown, and a line says what the teacher set.
+    assert.equal(await page.$eval('#buttons button[data-label="x"]', (b) => b.offsetParent), null);
+    assert.match(await page.$eval("#set-by-teacher", (e) => e.textContent), /Set by your teacher: .*Solid.*the camera/);
+    // The camera locked, a primary drag moves the direction, the one mode left.
+    assert.equal(await page.$eval("#modes", (e) => e.hidden), true);
+    await drag(page, "left", [300, 300], [310, 300]);
+    assert.equal((await state(page)).direction[0], f32(start.direction[0] - 0.1));
     await drag(page, "middle", [300, 300], [310, 300]);    // the direction is not locked
-    assert.equal((await state(page)).direction[0], f32(-0.1));
+    assert.equal((await state(page)).direction[0], f32(f32(start.direction[0] - 0.1) - 0.1));
     await call(page, (v) => v.setState({ solid: 1, grid: 1 }));
     await settle(page);
     const s = await state(page);
@@ -278,7 +283,7 @@ describe("embed options", () => {
 
   it("mode= sets the drag mode; a bad option is refused alone with a note, the good locks kept", async () => {
     const { page } = await framed("?mode=Direction&lock=Solid,nothing,turn&panel=2");
-    assert.equal(await page.$eval("#drag-mode", (e) => e.value), "direction");
+    assert.equal(await page.$eval("#modes input:checked", (e) => e.value), "direction");
     await drag(page, "left", [300, 300], [310, 300]);
     assert.equal((await state(page)).direction[0], f32(-0.1));
     const notes = await page.$eval("#notes", (e) => e.textContent);

@@ -13,7 +13,8 @@ const { serve } = require("./server");
 const { PAGE, needPage, assert, f32, settle, open, state, drag, makeLong, solidCount, typeInto } = require("./page_helpers");
 const { parts, plain } = require("./parts");
 
-const { PRESETS, projectionEntries, words } = parts(["strings", "presets"], ["PRESETS", "projectionEntries", "words"]);
+const { PRESETS, projectionEntries, words, peopleText, floatText } =
+  parts(["strings", "number_text", "presets"], ["PRESETS", "projectionEntries", "words", "peopleText", "floatText"]);
 
 needPage();
 
@@ -137,17 +138,35 @@ describe("the direction by value", () => {
 });
 
 describe("numbers", () => {
-  it("each float reads as its shortest decimal, and the matrix is a table with headers", async () => {
+  it("show four digits at most with the exact float a hover or a focus away, in a matrix that keeps its shape", async () => {
     const { page } = await open(chromium, site.url);
-    await drag(page, "middle", [300, 300], [333, 300]);  // x = -0.33
-    const x = await page.$eval("#direction-x", (e) => e.value);
-    assert.equal(x, "-0.33");
-    assert.equal(f32(Number(x)), (await state(page)).direction[0], "the shown number reads back as the float");
-    assert.equal(await page.$eval("#distance", (e) => e.textContent), String((await state(page)).distance));
+    for (let k = 0; k < 10; ++k) await drag(page, "middle", [300, 300], [303, 298]);  // three right, two up, ten times
+    const s = await state(page);
+    assert.equal(s.direction[0], dragged([0, 0], Array(10).fill(-3), [])[0]);
+    const field = await page.$eval("#direction-x", (e) => [e.value, e.title]);
+    assert.deepEqual(field, [peopleText(s.direction[0]), floatText(s.direction[0])]);
+    assert.ok(field[0].startsWith("\u2212") && field[0].length <= 6, field[0]);
+    await page.focus("#direction-x");  // edited, the field holds the exact float
+    assert.equal(await page.$eval("#direction-x", (e) => e.value), floatText(s.direction[0]));
+    assert.equal(f32(Number(floatText(s.direction[0]))), s.direction[0], "and it reads back as the float");
+    const cells = await page.$$eval("#matrix tbody td", (all) => all.map((e) => [e.textContent, e.title, e.getBoundingClientRect().width]));
+    assert.equal(cells.length, 16);
+    assert.deepEqual(cells[2].slice(0, 2), [peopleText(s.matrix[0][2]), floatText(s.matrix[0][2])]);
+    assert.ok(cells.every(([, , w]) => Math.abs(w - cells[0][2]) < 1), "columns of one width: " + cells.map((c) => c[2]));
+    assert.equal(await page.$eval("#distance", (e) => e.textContent), peopleText(s.distance));
     assert.equal(await page.$$eval("#matrix thead th[scope=col]", (e) => e.length), 4);
     assert.equal(await page.$$eval("#matrix tbody th[scope=row]", (e) => e.length), 4);
-    const announced = await page.$eval("#announce", (e) => e.getAttribute("aria-live") + ": " + e.textContent);
-    assert.match(announced, /^polite: Direction \(-0\.33, 0, 2\), icosahedron/);
+    await page.close();
+  });
+
+  it("a typed value takes a minus sign, a decimal comma or a point", async () => {
+    const { page } = await open(chromium, site.url);
+    for (const [text, value] of [["\u22120,25", -0.25], ["0.5", 0.5], ["-1,5", -1.5], ["\u2212.75", -0.75]]) {
+      await typeInto(page, "#direction-x", text);
+      await page.keyboard.press("Tab");
+      await settle(page);
+      assert.equal((await state(page)).direction[0], value, text);
+    }
     await page.close();
   });
 });
@@ -169,8 +188,9 @@ describe("the view", () => {
     await page.close();
   });
 
-  it("the saved picture is the frame as drawn, 800 x 600, named veltrano.png", async () => {
+  it("the saved picture is the frame at 800 x 600 as the desktop draws it, whatever the picture's size, named veltrano.png", async () => {
     const { page, problems } = await open(chromium, site.url);
+    assert.notEqual(await page.$eval("#canvas", (c) => c.width), 800, "the picture on screen has another size");
     await page.keyboard.press("x");
     await page.keyboard.press("i");
     await settle(page);
@@ -181,7 +201,13 @@ describe("the view", () => {
     const file = path.join(folder, "veltrano.png");
     for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 100));
     const saved = fs.readFileSync(file);
-    const shown = await picture(page);
+    // The same frame shown at the desktop's size.
+    const desktop = await open(chromium, site.url + "?size=800x600");
+    await desktop.page.keyboard.press("x");
+    await desktop.page.keyboard.press("i");
+    await settle(desktop.page);
+    const shown = await picture(desktop.page);
+    await desktop.page.close();
     // Both decoded by the browser, pixel for pixel.
     const blank = await chromium.newPage();  // no policy there, to decode in
     const decode = (png) => blank.evaluate(async (b64) => {
@@ -199,6 +225,7 @@ describe("the view", () => {
     assert.equal(savedHash, (await decode(shown))[2]);
     assert.deepEqual(problems, []);
     await blank.close();
+    assert.equal(await page.$eval("#canvas", (c) => c.width) !== 800, true, "and the picture on screen as it was");
     await page.close();
   });
 

@@ -60,10 +60,20 @@ async function open(browser, url, { width = 1300, height = 800, touch = false } 
 const state = (page) => page.evaluate(() => window.veltrano.state());
 
 // Picture pixel (x, y) as a point on the page, wherever the picture is and
-// however it is scaled: the pixel's centre.
+// however it is scaled: the whole CSS pixel nearest the pixel's centre that
+// still lies in it (the browsers give whole positions to the page), so that
+// a drag of n picture pixels is n of them whenever the picture is at least
+// as large as the program's window.
 async function onPage(page, [x, y]) {
   const box = await (await page.$("#canvas")).boundingBox();
-  return [box.x + (x + 0.5) * box.width / 800, box.y + (y + 0.5) * box.height / 600];
+  const along = (p, edge, size, window) => {
+    const scale = size / window;
+    let c = Math.round(edge + (p + 0.5) * scale);
+    if (Math.floor((c - edge) / scale) < p) c += 1;
+    if (Math.floor((c - edge) / scale) > p) c -= 1;
+    return c;
+  };
+  return [along(x, box.x, box.width, 800), along(y, box.y, box.height, 600)];
 }
 
 // A drag over the picture of a page, or of a frame in it, from and to

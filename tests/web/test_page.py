@@ -59,13 +59,15 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
 
-    def drive(self, steps, browser="chromium"):
-        """Runs the steps in the page, in Chromium or Firefox; returns the output folder."""
+    def drive(self, steps, browser="chromium", query="?size=800x600"):
+        """Runs the steps in the page, in Chromium or Firefox, with the picture
+        at the desktop's size unless the query says otherwise; returns the
+        output folder."""
         out = tempfile.mkdtemp()
         self.addCleanup(subprocess.run, ["rm", "-rf", out])
         with open(os.path.join(out, "steps.json"), "w") as f:
             json.dump(steps, f)
-        result = subprocess.run(["node", os.path.join(HERE, "drive.js"), self.server.url,
+        result = subprocess.run(["node", os.path.join(HERE, "drive.js"), self.server.url + query,
                                  os.path.join(out, "steps.json"), out, browser],
                                 capture_output=True, text=True, timeout=120, cwd=HERE)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -147,7 +149,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(moved["matrix"][0][2], f32(moved["direction"][0] / 2))
         self.assertEqual(moved["matrix"][1][2], f32(moved["direction"][1] / 2))
         self.assertEqual(moved["matrix"][2], [0, 0, 0, 0])
-        self.assertEqual(moved["panel"], "-0.07")  # the shortest decimal of the float
+        self.assertEqual(moved["panel"], "\u22120.07")  # four digits at most, with a minus sign
         self.assertEqual(refused["distance"], moved["distance"])
         self.assertAlmostEqual(zoomed["distance"], 18, delta=1e-5)
         self.assertEqual((keys["solid"], keys["marker"], keys["axes"], keys["rays"], keys["grid"]), (3, 1, 0, 1, 0))
@@ -177,7 +179,7 @@ class PageTest(unittest.TestCase):
             {"viewport": [420, 800]},
             {"drag": "middle", "from": [300, 300], "to": [400, 300], "steps": 1},
             {"shot": "narrow"},
-        ])
+        ], query="")
         narrow = self.state(out, "narrow")
         box = narrow["canvas"]
         self.assertLess(box["width"], 420)

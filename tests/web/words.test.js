@@ -6,7 +6,8 @@ const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
 const { parts, sources } = require("./parts");
 
-const { WORDS, words, PRESETS } = parts(["strings", "presets"], ["WORDS", "words", "PRESETS"]);
+const { WORDS, words, PRESETS, classify, projectionEntries } =
+  parts(["strings", "presets"], ["WORDS", "words", "PRESETS", "classify", "projectionEntries"]);
 
 describe("the words", () => {
   it("are all there for every words() of the parts, and all in use", () => {
@@ -18,9 +19,15 @@ describe("the words", () => {
     // Keys made of a prefix and a name: the groups and the presets.
     const made = new Set([...Object.keys(WORDS)].filter((k) => k.includes(".")));
     for (const p of PRESETS) for (const prefix of ["preset.", "presetNote.", "goal."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
-    for (const g of ["solid", "shown", "turn", "pan"]) assert.ok(made.delete("group." + g), g);
+    for (const g of ["solid", "shown", "demo", "turn", "pan"]) assert.ok(made.delete("group." + g), g);
+    // The projections the description names: the first preset of each ratio, and any other.
+    for (const id of [...new Set(PRESETS.map((p) => classify(projectionEntries(p.direction)).id)), "general"])
+      assert.ok(made.delete("describe." + id), "describe." + id);
     assert.deepEqual([...made], [], "made keys no part asks for");
-    for (const key of Object.keys(WORDS)) if (!key.includes(".")) assert.ok(asked.has(key), "never asked for: " + key);
+    // Every other word is asked for by its name somewhere in the parts (by words(), a refusal or a choice of two).
+    const { strings: _, ...others } = sources();
+    const named = new Set([...Object.values(others).join("\n").matchAll(/"([A-Za-z0-9.]+)"/g)].map((m) => m[1]));
+    for (const key of Object.keys(WORDS)) if (!key.includes(".")) assert.ok(named.has(key), "never asked for: " + key);
   });
 
   it("fill their placeholders by name", () => {

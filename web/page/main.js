@@ -1,7 +1,8 @@
 // The page around the program: it starts the program, says so when it
-// cannot, and joins the parts: the panel, the announcements, the link,
-// the embed options, window.veltrano and the message bridge. Every number,
-// name and control comes from the program itself.
+// cannot, and joins the parts: the picture's size, the direction pad and
+// the drag's mode, touch in frames, the panel, the description, the
+// announcements, the link, the embed options, window.veltrano and the
+// message bridge. Every number, name and control comes from the program.
 const $ = (id) => document.getElementById(id);
 const canvas = $("canvas");
 let resolveReady, rejectReady;
@@ -9,15 +10,24 @@ const whenReady = new Promise((resolve, reject) => { resolveReady = resolve; rej
 whenReady.catch(() => {});  // a page that does not wait for it logs nothing
 
 const page = { whenReady, program: null };
-const options = { panel: true, controls: true, locks: [], mode: null };
+const options = { panel: true, controls: true, locks: [], mode: null, size: null, touch: null };
 const locked = (name) => options.locks.includes(name);
-let panel = null;
-let shown = null;  // the state last shown
-let built = false;  // the panel, after the first frame
-let lost = false;   // the picture's context, away for a while
+let panel = null, pad = null, modes = null, description = null;
+let mode = "orbit";  // what a primary drag does
+let shown = null;    // the state last shown
+let built = false;   // the panel, after the first frame
+let lost = false;    // the picture's context, away for a while
 const { api, listeners, reportChange } = makeApi(page);
-const announcer = makeAnnouncer($("announce"), () => announcement(page.program.now()));
+const sizing = makeSizing(canvas);
+const touch = makeTouch(canvas, $("touch-hint"), words("touchHint"));
+const announcer = makeAnnouncer($("announce"), () => page.program.now(), (before, after, told) =>
+  changeWords(before, after, told, { solids: page.program.table.solids, switches: page.program.switches.map((c) => ({ field: c.changes, caption: c.caption })),
+                                     numbers: options.panel, name: (d) => { const p = presetOf(d); return p ? words("preset." + p.id) : ""; } }));
 const say = announcer.say;
+
+// The focus ring for the keyboard only: Tab shows it, a pointer hides it.
+document.addEventListener("keydown", (e) => { if (e.key === "Tab") document.body.classList.add("keyboard"); }, true);
+document.addEventListener("pointerdown", () => document.body.classList.remove("keyboard"), true);
 
 // ---- Setting the state, the options and the drag mode
 
@@ -33,22 +43,35 @@ page.setState = (partial) => {
   if (refused.length) throw refused[0].error;
 };
 
+// The modes a primary drag may have under the locks: each drag's own lock.
+function allowedModes() {
+  return Object.keys(DRAG_MODES).filter((m) => {
+    const drag = page.program.table.controls.find((c) => c.group === "drag" && c.button === DRAG_MODES[m]);
+    return !drag || !locked(drag.lock);
+  });
+}
+
 function applyOptions() {
   page.program.setLocks(page.program.table.locks.reduce((mask, n, k) => (locked(n) ? mask | (1 << k) : mask), 0));
   panel.showOptions(options);
-  if (options.mode) page.setDragMode(options.mode);
+  const allowed = allowedModes();
+  const wanted = options.mode && allowed.includes(options.mode) ? options.mode : allowed.includes(mode) ? mode : allowed[0];
+  if (wanted) page.setDragMode(wanted);
+  modes.show(allowed, mode);
 }
 page.setOptions = (partial) => {
   const taken = checkedOptions(partial, page.program.table.locks);
   Object.assign(options, taken);
   applyOptions();
+  if (shown) showAll(shown);
 };
 
-page.setDragMode = (mode) => {
-  if (typeof mode !== "string" || !Object.prototype.hasOwnProperty.call(DRAG_MODES, mode))
+page.setDragMode = (wanted) => {
+  if (typeof wanted !== "string" || !Object.prototype.hasOwnProperty.call(DRAG_MODES, wanted))
     throw new TypeError(words("dragModeIs"));
-  $("drag-mode").value = mode;
+  mode = wanted;
   page.program.setPrimaryDrag(DRAG_MODES[mode]);
+  if (modes) modes.show(allowedModes(), mode);
 };
 
 // A key as a byte: a one-character string up to U+00FF, or a whole number 0 to 255.
@@ -57,28 +80,29 @@ function keyByte(k) {
   if (Number.isInteger(k) && k >= 0 && k <= 255) return k;
   throw new TypeError(words("keyIs"));
 }
+// What a key's row tells of itself in words, beyond what the state shows: a turn.
+const keyTells = (row) => (row && row.group === "turn" ? { text: words("sayTurn", { way: row.caption }) } : undefined);
+const rowOfByte = (byte) => page.program.table.controls.find((c) => c.keys.includes(String.fromCharCode(byte)));
 page.key = (k) => {
-  page.program.key(keyByte(k));
-  announcer.afterFrame();
+  const byte = keyByte(k);
+  page.program.key(byte);
+  announcer.after(keyTells(rowOfByte(byte)));
 };
-page.reset = () => page.program.reset();
+page.reset = () => {
+  page.program.reset();
+  announcer.after({ text: words("sayReset"), whole: true });
+};
 
-// The frame as drawn, a PNG; refused while the browser holds the picture's graphics.
+// The frame as drawn at 800 x 600, as the desktop draws it, a PNG; refused
+// while the browser holds the picture's graphics.
 page.picture = () => new Promise((resolve, reject) => {
   if (lost) return reject(new Error(words("pictureAway")));
-  page.program.drawNow();  // the frame in the canvas now, before the browser shows and clears it
-  canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(words("pictureFailed")))), "image/png");
+  // The frame in the buffer now, before the browser shows and clears it; toBlob takes it at once.
+  sizing.asDesktop(() => {
+    page.program.drawNow();
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(words("pictureFailed")))), "image/png");
+  });
 });
-
-// ---- What a screen reader hears
-
-// Without the panel the numbers are the student's to find: only the solid is said.
-function announcement(s) {
-  const solid = page.program.table.solids[s.solid - 1];
-  if (!options.panel) return words("announceSolid", { solid });
-  return words("announceDirection", { direction: s.direction.map(floatText).join(", "), solid,
-                                      projection: panel.projectionName(s.direction) }).trim();
-}
 
 // ---- Input the page adds
 
@@ -86,22 +110,20 @@ function announcement(s) {
 // the direction's x, down raises its y, as the drag does.
 const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
 canvas.addEventListener("keydown", (e) => {
+  if (e.ctrlKey || e.altKey || e.metaKey || !page.program) return;
   const step = ARROWS[e.key];
-  if (!step || e.ctrlKey || e.altKey || e.metaKey || !page.program) return;
-  e.preventDefault();
-  if (!locked("direction")) page.program.directionStep(step[0], step[1]);
+  if (step) {
+    e.preventDefault();
+    if (!locked("direction")) page.program.directionStep(step[0], step[1]);
+  }
+  const byte = e.key.length === 1 ? e.key.charCodeAt(0) : -1;
+  announcer.after(keyTells(rowOfByte(byte)));
 });
-// A key acts: say where the direction and the solid are, after its frame.
-canvas.addEventListener("keydown", (e) => { if (!e.ctrlKey && !e.altKey && !e.metaKey && page.program) announcer.afterFrame(); });
-// A drag from the picture ends, wherever the pointer is: say where the
-// direction and the solid are.
-let pressedOnPicture = false;
-canvas.addEventListener("mousedown", () => { pressedOnPicture = true; });
-window.addEventListener("mouseup", () => {
-  if (pressedOnPicture && page.program) announcer.afterFrame();
-  pressedOnPicture = false;
-}, true);
-canvas.addEventListener("touchend", () => { if (page.program) announcer.afterFrame(); });
+// A drag from the picture, with a button or fingers: said once, when it ends.
+canvas.addEventListener("mousedown", () => announcer.hold());
+window.addEventListener("mouseup", () => announcer.release(), true);
+canvas.addEventListener("touchstart", (e) => { if (e.touches.length === 1 && touch.takes(e)) announcer.hold(); }, { passive: true });
+canvas.addEventListener("touchend", (e) => { if (!e.touches.length) announcer.release(); }, { passive: true });
 
 // ---- The link
 
@@ -148,7 +170,7 @@ function applyLink() {
 
 // ---- Reset, full screen, save, copy link
 
-$("reset").addEventListener("click", () => { page.reset(); announcer.afterFrame(); });
+$("reset").addEventListener("click", () => page.reset());
 $("fullscreen").addEventListener("click", () => {
   const area = $("picture");
   if (!document.fullscreenEnabled || !area.requestFullscreen) return note(words("fullscreenNotAllowed"));
@@ -196,15 +218,33 @@ $("copy-link").addEventListener("click", () => {
     navigator.clipboard.writeText(link).then(() => say(words("linkCopied")), showField);
   else showField();
 });
-$("drag-mode").addEventListener("change", (e) => page.setDragMode(e.target.value));
 
 // ---- After each frame
+
+// Everything that shows the state: the panel, the pad, the description.
+function showAll(s) {
+  panel.showState(s);
+  const name = panel.projectionName(s.direction);
+  pad.show(s.direction, { text: options.panel ? words(name ? "padNamed" : "pad", { x: peopleText(s.direction[0]),
+                                                                                y: peopleText(s.direction[1]), name })
+                                              : padPlace(s.direction),
+                          beyond: words("padBeyond") });
+  description.show(s, page.program.solidPoints(), page.program.table.solids[s.solid - 1] || "");
+  if (!options.panel) $("picture-summary").textContent = words("pictureSummaryPlain", { solid: page.program.table.solids[s.solid - 1] || "" });
+}
+
+// Where the dot is, without numbers, for a page that hides them.
+function padPlace([x, y]) {
+  const side = (v, plus, minus) => (v > 0 ? words(plus) : v < 0 ? words(minus) : "");
+  const parts = [side(x, "padRight", "padLeft"), side(y, "padUp", "padDown")].filter((p) => p);
+  return parts.length ? words("padPlace", { place: parts.join(", ") }) : words("padMiddle");
+}
 
 function frameDrawn() {
   const s = page.program.now();
   if (!shown || JSON.stringify(s) !== JSON.stringify(shown)) {
     shown = s;
-    panel.showState(s);
+    showAll(s);
     keepLink(s);
     reportChange(s);
   }
@@ -250,6 +290,51 @@ function pictureLost(isLost) {
 
 // ---- Start
 
+function start() {
+  const program = programOf(Module);
+  const { options: asked, refused } = queryOptions(location.search, program.table.locks);
+  Object.assign(options, asked);
+  if (refused.length) note(words("notFromAddress", { refused: refused.join("; ") }));
+  if (options.size) sizing.fix(...options.size);
+  touch.set(window.top !== window, options.touch === "direct");
+  panel = makePanel($, program, {
+    userKey: (row) => { program.userKey(row.keys.charCodeAt(0)); announcer.after(keyTells(row)); },
+    setDirection: (direction) => {
+      if (locked("direction")) return;
+      takeState({ direction });
+      announcer.after();
+    },
+    locked, say,
+  });
+  pad = makePad($("pad"), $("pad-dot"), $("pad-note"), {
+    direction: () => program.now().direction,
+    step: (nx, ny) => { if (!locked("direction")) program.directionSteps(nx, ny); },
+    began: () => announcer.hold(),
+    ended: () => { announcer.release(); announcer.after(); },
+  });
+  modes = makeModes($("modes"), (m) => page.setDragMode(m));
+  description = makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices") });
+  page.program = program;
+  Module._veltranoStart();
+  canvas.setAttribute("aria-keyshortcuts", program.table.controls.filter((c) => c.keys).map((c) => c.label).join(" "));
+  applyOptions();
+  applyLink();
+  sizing.start(program);
+  // The picture takes the keys at load, but never inside another page's frame.
+  if (window.top === window) canvas.focus({ preventScroll: true });
+  resolveReady();
+  // The panel is built and shown once the first frame is drawn: the picture comes first.
+  requestAnimationFrame(() => {
+    panel.build();
+    pad.mark(PRESETS);
+    applyOptions();
+    built = true;
+    frameDrawn();
+    announcer.start(shown);
+    $("panel").hidden = false;
+  });
+}
+
 window.Module = {
   canvas: canvas,
   arguments: [],
@@ -259,38 +344,8 @@ window.Module = {
   onLoadFailed: (error) => fail(words("programNotCompiled", { reason: quoted(error && error.message || error, 120) })),
   onContextLost: pictureLost,
   onFrame: () => { if (built) frameDrawn(); },
-  postRun: [() => {
-    if (failed) return;
-    const program = programOf(Module);
-    panel = makePanel($, program, {
-      userKey: (byte) => { program.userKey(byte); announcer.afterFrame(); },
-      setDirection: (direction) => {
-        if (locked("direction")) return;
-        takeState({ direction });
-        announcer.afterFrame();
-      },
-      locked, say,
-    });
-    page.program = program;
-    Module._veltranoStart();
-    page.setDragMode($("drag-mode").value);
-    const { options: asked, refused } = queryOptions(location.search, program.table.locks);
-    Object.assign(options, asked);
-    if (refused.length) note(words("notFromAddress", { refused: refused.join("; ") }));
-    applyOptions();
-    applyLink();
-    // The picture takes the keys at load, but never inside another page's frame.
-    if (window.top === window) canvas.focus({ preventScroll: true });
-    resolveReady();
-    // The panel is built and shown once the first frame is drawn: the picture comes first.
-    requestAnimationFrame(() => {
-      panel.build();
-      panel.showOptions(options);
-      built = true;
-      frameDrawn();
-      $("panel").hidden = false;
-    });
-  }],
+  touchTaken: (e) => touch.takes(e),
+  postRun: [() => { if (!failed) start(); }],
 };
 
 window.veltrano = api;

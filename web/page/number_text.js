@@ -10,6 +10,31 @@ function floatText(x) {
   return String(x);
 }
 
+// A number as a person reads it: at most four significant digits, a minus
+// sign for a minus (0.3536, −115, −0.48); the exact float goes with it
+// where it can be asked for (a title, an edited field).
+function peopleText(x) {
+  if (x === 0) return "0";
+  return String(Number(x.toPrecision(4))).replace(/-/g, "\u2212");
+}
+
+// A number as a person types it: a minus sign or a hyphen, a decimal comma
+// or point, digits in any script the browser takes; NaN for anything else.
+function typedNumber(text) {
+  const plain = text.trim().replace(/^[\u2212\u2012\u2013\uFE63\uFF0D]/, "-").replace(/[,\u066B]/, ".")
+    .replace(/\p{Nd}/gu, (d) => String(digitValue(d)));
+  return /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(plain) ? Number(plain) : NaN;
+}
+
+// The value of one decimal digit of any script: its distance from the zero
+// of its block, which Unicode keeps in runs of ten.
+function digitValue(d) {
+  const code = d.codePointAt(0);
+  for (let zero = code; zero > code - 10; --zero)
+    if (!/\p{Nd}/u.test(String.fromCodePoint(zero - 1))) return code - zero;
+  return code % 10;
+}
+
 // Whether x is a number whose nearest 32-bit float is finite.
 function isFloat(x) {
   return typeof x === "number" && Number.isFinite(Math.fround(x));

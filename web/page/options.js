@@ -1,6 +1,8 @@
 // The embed options: what the page shows (panel, controls), what the
 // student may not change (lock) and what a primary drag does (mode), from
-// the page's query or from setOptions.
+// the page's query or from setOptions; and, from the query only, the
+// picture's size in CSS pixels (size=WxH) and whether a finger in a frame
+// works the picture at once (touch=direct).
 
 const DRAG_MODES = { orbit: 0, direction: 1, zoom: 2 };
 
@@ -32,6 +34,16 @@ function queryOptions(search, lockNames) {
     const mode = last("mode").toLowerCase();
     if (Object.prototype.hasOwnProperty.call(DRAG_MODES, mode)) options.mode = mode;
     else refuse("mode", last("mode"), "noMode");
+  }
+  if (query.has("size")) {
+    const size = /^(\d{1,4})x(\d{1,4})$/.exec(last("size"));
+    if (size && +size[1] >= 40 && +size[2] >= 30) options.size = [+size[1], +size[2]];
+    else refuse("size", last("size"), "noSize");
+  }
+  if (query.has("touch")) {
+    const touch = last("touch").toLowerCase();
+    if (touch === "direct" || touch === "cooperative") options.touch = touch;
+    else refuse("touch", last("touch"), "noTouch");
   }
   return { options, refused };
 }

@@ -1,11 +1,14 @@
 // The panel beside the picture: a button for every key, grouped as a
 // person thinks of them; the direction by value and the classical
-// projections; the numbers; and, after the embed options, what the student
-// may press.
+// projections; the numbers as a person reads them, each exact float a
+// hover or a focus away; and, after the embed options, what the student
+// may press: a locked group is not shown, and a line says what the teacher set.
 function makePanel($, program, actions) {
-  const GROUPS = ["solid", "shown", "turn", "pan"];
-  const keyButtons = [];  // [button, its row], for what they show in each frame
+  const GROUPS = ["solid", "shown", "demo", "turn", "pan"];
+  const keyButtons = [];  // [button, its row]
+  const groups = {};      // group -> its row of the panel
   const presetButtons = [];
+  const cells = [];       // the matrix's sixteen cells, made once
 
   function element(tag, text, className) {
     const e = document.createElement(tag);
@@ -13,6 +16,9 @@ function makePanel($, program, actions) {
     if (className) e.className = className;
     return e;
   }
+  // Text set only when it changes: the panel is not laid out again for nothing.
+  const setText = (e, text) => { if (e.textContent !== text) e.textContent = text; };
+  const caption = (c) => c.caption.replace(/^-/, "\u2212");
 
   function buildButtons() {
     const box = $("buttons");
@@ -24,18 +30,21 @@ function makePanel($, program, actions) {
       const name = element("span", words("group." + group), "group-name");
       name.id = "group-" + group;
       set.setAttribute("aria-labelledby", name.id);
-      set.append(name);
+      const keys = element("span", undefined, "group-keys");
       for (const c of rows) {
         const button = element("button", undefined, "key");
         button.type = "button";
-        button.append(element("span", c.caption), element("kbd", c.label));
-        button.setAttribute("aria-keyshortcuts", c.label);
-        if (c.group === "pan" || c.group === "turn") button.setAttribute("aria-label", c.does);
+        const hint = element("kbd", c.label);
+        hint.setAttribute("aria-hidden", "true");  // the key is a hint beside the name, not part of it
+        button.append(element("span", caption(c)), hint);
+        button.title = c.does;
         button.dataset.label = c.label;
         keyButtons.push([button, c]);
-        button.addEventListener("click", () => actions.userKey(c.keys.charCodeAt(0)));
-        set.append(button);
+        button.addEventListener("click", () => actions.userKey(c));
+        keys.append(button);
       }
+      set.append(name, keys);
+      groups[group] = set;
       box.append(set);
     }
     const list = $("controls");
@@ -51,19 +60,35 @@ function makePanel($, program, actions) {
       const button = element("button", words("preset." + p.id), "preset");
       button.type = "button";
       const entries = projectionEntries(p.direction);
-      button.title = words("presetTitle", { note: words("presetNote." + p.id), a: floatText(entries[0]),
-                                            b: floatText(entries[1]) });
+      button.title = words("presetTitle", { note: words("presetNote." + p.id), a: peopleText(entries[0]),
+                                            b: peopleText(entries[1]) });
       button.addEventListener("click", () => actions.setDirection(p.direction));
       presetButtons.push(button);
       $("presets").append(button);
     }
   }
 
+  function buildMatrix() {
+    $("matrix").tBodies[0].replaceChildren(...[0, 1, 2, 3].map((r) => {
+      const row = element("tr");
+      const head = element("th", String(r + 1));
+      head.scope = "row";
+      const four = [0, 1, 2, 3].map(() => element("td", "", "number"));
+      cells.push(...four);
+      row.append(head, ...four);
+      return row;
+    }));
+  }
+
+  // The direction typed: a person's number (a minus sign, a decimal comma)
+  // taken as the nearest float; the exact value shows while the field is edited.
   for (const [axis, index] of [["x", 0], ["y", 1]]) {
     const field = $("direction-" + axis);
+    field.addEventListener("focus", () => { field.value = floatText(program.now().direction[index]); });
+    field.addEventListener("blur", () => { field.value = peopleText(program.now().direction[index]); });
     field.addEventListener("change", () => {
       if (actions.locked("direction")) return;
-      const v = field.value.trim() === "" ? NaN : Number(field.value);
+      const v = typedNumber(field.value);
       if (!isFloat(v)) {
         field.setAttribute("aria-invalid", "true");
         actions.say(words("directionIsNumber", { axis }));
@@ -76,6 +101,7 @@ function makePanel($, program, actions) {
     });
   }
 
+  // The preset the direction gives exactly, in words, or "".
   function projectionName(direction) {
     const p = presetOf(direction);
     return p ? words("projectionNamed", { name: words("preset." + p.id), note: words("presetNote." + p.id) }) : "";
@@ -84,39 +110,44 @@ function makePanel($, program, actions) {
   function showState(s) {
     for (const [axis, index] of [["x", 0], ["y", 1]]) {
       const field = $("direction-" + axis);
-      if (document.activeElement !== field) field.value = floatText(s.direction[index]);
+      const v = s.direction[index];
+      if (document.activeElement !== field) field.value = peopleText(v);
+      field.title = floatText(v);
     }
-    $("projection-name").textContent = projectionName(s.direction);
-    $("solid").textContent = program.table.solids[s.solid - 1] || String(s.solid);
-    $("distance").textContent = floatText(s.distance);
+    setText($("projection-name"), projectionName(s.direction));
+    setText($("solid"), program.table.solids[s.solid - 1] || String(s.solid));
+    setText($("distance"), peopleText(s.distance));
+    $("distance").title = floatText(s.distance);
     const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => c.caption);
-    $("shown").textContent = on.join(", ") || words("nothingShown");
-    $("matrix").tBodies[0].replaceChildren(...s.matrix.map((r, i) => {
-      const row = element("tr");
-      const head = element("th", String(i + 1));
-      head.scope = "row";
-      row.append(head, ...r.map((e) => element("td", floatText(e), "number")));
-      return row;
-    }));
+    setText($("shown"), on.join(", ") || words("nothingShown"));
+    s.matrix.flat().forEach((e, k) => {
+      setText(cells[k], peopleText(e));
+      cells[k].title = floatText(e);
+    });
     for (const [button, c] of keyButtons) {
       if (c.group === "solid") button.setAttribute("aria-pressed", String(s.solid === c.solid));
-      if (c.group === "shown") button.setAttribute("aria-pressed", String(s[c.changes] === 1));
+      if (program.switches.includes(c)) button.setAttribute("aria-pressed", String(s[c.changes] === 1));
     }
   }
 
-  // What is locked cannot be pressed or typed; what is hidden does not show.
+  // What is locked is not shown, and the line says what the teacher set;
+  // what is hidden does not show.
   function showOptions(options) {
     document.body.classList.toggle("no-panel", !options.panel);
     document.body.classList.toggle("no-controls", !options.controls);
-    for (const [button, c] of keyButtons) button.disabled = actions.locked(c.lock);
-    for (const button of presetButtons) button.disabled = actions.locked("direction");
-    for (const id of ["direction-x", "direction-y"]) $(id).disabled = actions.locked("direction");
-    $("reset").hidden = options.locks.length > 0;  // it would undo what is locked
-    for (const option of $("drag-mode").options) {
-      const drag = program.table.controls.find((c) => c.group === "drag" && c.button === DRAG_MODES[option.value]);
-      option.disabled = !!drag && actions.locked(drag.lock);
+    const set = [];
+    for (const [group, row] of Object.entries(groups)) {
+      const lock = program.table.controls.find((c) => c.group === group).lock;
+      row.hidden = actions.locked(lock);
+      if (row.hidden) set.push(words("group." + group));
     }
+    $("direction-box").hidden = actions.locked("direction");
+    if (actions.locked("direction")) set.push(words("setDirection"));
+    if (actions.locked("camera")) set.push(words("setCamera"));
+    $("set-by-teacher").textContent = set.length ? words("setByTeacher", { things: set.join(", ") }) : "";
+    $("set-by-teacher").hidden = !set.length || !options.controls;
+    $("reset").hidden = options.locks.length > 0;  // it would undo what is locked
   }
 
-  return { element, build() { buildButtons(); buildPresets(); }, showState, showOptions, projectionName };
+  return { element, build() { buildButtons(); buildPresets(); buildMatrix(); }, showState, showOptions, projectionName };
 }

@@ -20,3 +20,19 @@ function presetOf(direction) {
     return a === pa && b === pb;
   });
 }
+
+// How near the classification comes to a textbook's ratio and still names it.
+const RATIO_TOLERANCE = 0.01;
+
+// What a projection is, as textbooks name parallel projections by the
+// length their receding axis keeps: its image per unit of height (the
+// entries (1, 3) and (2, 3)), their length as the ratio and their angle in
+// degrees, and the preset whose ratio it is within the tolerance, at any
+// angle (0: orthographic, 1: cavalier, 1/2: cabinet); id "general" for any other.
+function classify(entries) {
+  const [a, b] = entries;
+  const ratio = Math.hypot(a, b);
+  const angle = ratio === 0 ? 0 : (Math.atan2(b, a) * 180) / Math.PI;
+  const match = PRESETS.find((p) => Math.abs(Math.hypot(...projectionEntries(p.direction)) - ratio) <= RATIO_TOLERANCE);
+  return { id: match ? match.id : "general", ratio, angle, per: [a, b] };
+}

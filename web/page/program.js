@@ -21,7 +21,7 @@ function programOf(Module) {
 
   const layout = readLayout(Module.UTF8ToString(Module._veltranoStateLayout()));
   const table = JSON.parse(Module.UTF8ToString(Module._veltranoControls()));
-  const switches = table.controls.filter((c) => c.group === "shown");
+  const switches = table.controls.filter((c) => c.group === "shown" || c.group === "demo");
   const limits = { pitch: Module._veltranoPitchBound(), nearest: Module._veltranoMinDistance(),
                    farthest: Module._veltranoMaxDistance() };
   const size = layout.reduce((n, f) => n + f.width, 0);
@@ -57,9 +57,23 @@ function programOf(Module) {
     key: (byte) => Module._veltranoKey(byte),          // as the API sends it: no lock refuses it
     userKey: (byte) => Module._veltranoUserKey(byte),  // as the user presses it
     directionStep: (dx, dy) => Module._veltranoDirectionStep(dx, dy),
+    // nx steps of 0.01 along x and ny along y, each a one-pixel middle drag.
+    directionSteps(nx, ny) {
+      for (let k = 0; k < Math.abs(nx); ++k) Module._veltranoDirectionStep(Math.sign(nx), 0);
+      for (let k = 0; k < Math.abs(ny); ++k) Module._veltranoDirectionStep(0, -Math.sign(ny));
+    },
     setLocks: (mask) => Module._veltranoSetLocks(mask),
     setPrimaryDrag: (button) => Module._veltranoSetPrimaryDrag(button),
     reset: () => Module._veltranoReset(),
+    // The picture's drawing buffer in device pixels, and device pixels to a picture pixel.
+    sizePicture: (width, height, ratio) => Module._webSizePicture(width, height, ratio),
+    // The selected solid's vertices and their images under the projection, as the frame draws them.
+    solidPoints() {
+      const at = Module._veltranoSolidPoints() / 8;
+      const count = Module.HEAPF64[at];
+      const triple = (k) => Array.from(Module.HEAPF64.subarray(at + 1 + 3 * k, at + 4 + 3 * k));
+      return { count, vertices: [...Array(count).keys()].map(triple), images: [...Array(count).keys()].map((n) => triple(count + n)) };
+    },
     drawNow: () => Module._veltranoDrawNow(),
   };
   return program;

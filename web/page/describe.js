@@ -1,0 +1,41 @@
+// What the picture shows, in words a screen reader reaches and a sighted
+// student can open: the projection named as textbooks name it, with its
+// receding axis's length ratio and angle, how far each point's shadow moves
+// per unit of height, and the selected solid's vertices beside their
+// shadows, v and M * v, as the program works them out.
+function makeDescription(els) {
+  const triple = (v) => "(" + v.map(peopleText).join(", ") + ")";
+  const exact = (v) => "(" + v.map(floatText).join(", ") + ")";
+  let rows = [];  // the vertex table's rows, kept to change only their text
+
+  // The projection of a state in one sentence.
+  function projection(s) {
+    const c = classify([s.matrix[0][2], s.matrix[1][2]]);
+    return words("describe." + c.id, { ratio: peopleText(c.ratio), angle: peopleText(c.angle),
+                                       a: peopleText(c.per[0]), b: peopleText(c.per[1]) });
+  }
+
+  function show(s, points, solidName) {
+    els.description.textContent = projection(s);
+    els.summary.textContent = words("pictureSummary", { solid: solidName, projection: projection(s) });
+    const count = points.count;
+    const body = els.vertices.tBodies[0];
+    while (rows.length > count) rows.pop().row.remove();
+    while (rows.length < count) {
+      const row = document.createElement("tr");
+      const cells = [document.createElement("th"), document.createElement("td"), document.createElement("td")];
+      cells[0].scope = "row";
+      row.append(...cells);
+      body.append(row);
+      rows.push({ row, cells });
+    }
+    rows.forEach(({ cells }, n) => {
+      const texts = [String(n + 1), triple(points.vertices[n]), triple(points.images[n])];
+      cells.forEach((cell, k) => { if (cell.textContent !== texts[k]) cell.textContent = texts[k]; });
+      cells[1].title = exact(points.vertices[n]);
+      cells[2].title = exact(points.images[n]);
+    });
+  }
+
+  return { show, projection };
+}

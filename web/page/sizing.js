@@ -1,0 +1,58 @@
+// The picture's size: as large as the layout gives it, or the size in CSS
+// pixels the embedding page fixed (size=WxH), drawn at the screen's device
+// pixels (the buffer its CSS size times the ratio, rounded; the ratio up to
+// MAX_PIXEL_RATIO), its lines as wide in CSS pixels at every ratio.
+const MAX_PIXEL_RATIO = 3;
+
+function makeSizing(canvas) {
+  let program = null;
+  let css = null;      // [width, height] in CSS pixels, as the layout gives them
+  let buffer = null;   // [width, height, ratio] the program draws at now
+
+  function apply() {
+    if (!program || !css) return;
+    const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    const size = [Math.max(1, Math.round(css[0] * ratio)), Math.max(1, Math.round(css[1] * ratio)), ratio];
+    if (buffer && size.every((v, k) => v === buffer[k])) return;
+    buffer = size;
+    program.sizePicture(...size);
+    program.drawNow();  // before this frame is shown: a resized buffer starts empty
+  }
+
+  new ResizeObserver((entries) => {
+    const box = entries[entries.length - 1].contentRect;
+    css = [box.width, box.height];
+    apply();
+  }).observe(canvas);
+  // Another ratio at the same CSS size: the browser zoomed, or the window moved to another screen.
+  const watchRatio = () => {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    query.addEventListener("change", () => { apply(); watchRatio(); }, { once: true });
+  };
+  watchRatio();
+
+  return {
+    // The running program, once it runs; the size the layout gave comes with it.
+    start(running) {
+      program = running;
+      apply();
+    },
+    // A size the embedding page fixed, in CSS pixels.
+    fix(width, height) {
+      document.body.classList.add("fixed-size");
+      canvas.style.setProperty("--fixed-width", width + "px");
+      canvas.style.setProperty("--fixed-height", height + "px");
+    },
+    // use() with the 800 x 600 frame as the desktop draws it in the buffer,
+    // then the picture as it was.
+    asDesktop(use) {
+      program.sizePicture(800, 600, 1);
+      try {
+        return use();
+      } finally {
+        if (buffer) program.sizePicture(...buffer);
+        program.drawNow();
+      }
+    },
+  };
+}
