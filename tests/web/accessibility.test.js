@@ -1,0 +1,79 @@
+// The page and the exercise as axe-core (npm, the lockfile's version)
+// judges them, WCAG 2.2 AA and its best practices: in the page's default
+// state, with every part of the panel open, with each embed option, in the
+// light and the dark scheme, on a phone, and the exercise.
+"use strict";
+
+const { after, before, describe, it } = require("node:test");
+const fs = require("fs");
+const { launch } = require("./browser");
+const { serve, pagePolicy } = require("./server");
+const { PAGE, needPage, assert, ready, settle, open } = require("./page_helpers");
+
+needPage();
+
+const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+const TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa", "best-practice"];
+
+let chromium, site;
+before(async () => {
+  chromium = await launch();
+  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
+});
+after(async () => {
+  await chromium.close();
+  await site.close();
+});
+
+// axe-core's violations in the page (or a frame), as "rule: what" lines.
+async function violations(target) {
+  await target.evaluate(AXE);  // run as the test's own script: the page's policy does not apply
+  // Each document on its own: axe does not reach into a frame of an opaque
+  // origin, and its style sheets need no fetching again.
+  const found = await target.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags },
+                                                                           iframes: false, preload: false })
+    .then((r) => r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`)), TAGS);
+  return found;
+}
+
+describe("axe-core", () => {
+  const cases = [
+    ["the default state", "", {}],
+    ["on a phone", "", { width: 390, height: 844, touch: true }],
+    ["every part open", "", {}, (page) => page.$$eval("details", (all) => all.forEach((d) => { d.open = true; }))],
+    ["the dark scheme", "", {}, (page) => page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }])],
+    ["the light scheme", "", {}, (page) => page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }])],
+    ["panel=0", "?panel=0", {}],
+    ["controls=0", "?controls=0", {}],
+    ["every lock", "?lock=solid,aids,turn,camera,direction", {}],
+    ["some locks", "?lock=camera,aids", {}],
+    ["mode=direction", "?mode=direction", {}],
+    ["touch=direct", "?touch=direct", { touch: true }],
+    ["size=640x480", "?size=640x480", {}],
+    ["a refused option", "?lock=everything", {}],
+  ];
+  for (const [name, query, view, prepare] of cases) {
+    it(`finds nothing with ${name}`, async () => {
+      const { page } = await open(chromium, site.url + query, view);
+      await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50 });
+      if (prepare) await prepare(page);
+      await settle(page);
+      assert.deepEqual(await violations(page), [], name);
+      await page.close();
+    });
+  }
+
+  it("finds nothing in the exercise and the page in its frame", async () => {
+    const plain = await serve(PAGE);  // each file with the policy its own <meta> states
+    const page = await chromium.newPage();
+    await page.setViewport({ width: 900, height: 800 });
+    await page.goto(plain.url + "exercise.html?goal=cabinet", { waitUntil: "load" });
+    const frame = await (await page.$("#frame")).contentFrame();
+    await ready(frame);
+    await settle(frame);
+    assert.deepEqual(await violations(page), [], "the exercise");
+    assert.deepEqual(await violations(frame), [], "the page in its frame");
+    await page.close();
+    await plain.close();
+  });
+});
