@@ -80,8 +80,13 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
 	scripts/install-deps test
 	cd tests/web && npm ci --no-audit --no-fund
 
+# Lighthouse for the page's figures, exactly as the lockfile has it.
+bench/node_modules/.package-lock.json: bench/package-lock.json
+	scripts/install-deps test
+	cd bench && npm ci --no-audit --no-fund --ignore-scripts
+
 # The benchmarks, the page's among them, in folders of their own.
-bench: tests/web/node_modules/.package-lock.json
+bench: tests/web/node_modules/.package-lock.json bench/node_modules/.package-lock.json
 	scripts/install-deps all
 	@$(call configure,$(BENCH_BUILD)-web,-DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=ON,emcmake)
 	cmake --build $(BENCH_BUILD)-web -j $(JOBS) --target veltrano web_floor

@@ -81,24 +81,37 @@ def lag_rows():
 
 def web_rows():
     """The page against its floor page in headless Chromium, and its size."""
-    if not (args.web_page and os.path.exists(os.path.join(args.web_page, "veltrano.wasm"))):
+    if not (args.web_page and os.path.exists(os.path.join(args.web_page, "veltrano.js"))):
         print("no page built: the page's figures are left out (make test or make web builds it)")
         return
     import gzip
     page, floor = StaticServer(args.web_page), StaticServer(args.web_floor)
+    here = os.path.dirname(os.path.abspath(__file__))
+    run = lambda script, *urls: json.loads(subprocess.run(["node", os.path.join(here, script), *urls], capture_output=True,
+                                                          text=True, check=True, timeout=1800).stdout.strip().splitlines()[-1])
     try:
-        here = os.path.dirname(os.path.abspath(__file__))
-        out = subprocess.run(["node", os.path.join(here, "web_bench.js"), page.url, floor.url],
-                             capture_output=True, text=True, check=True, timeout=900).stdout
+        web = run("web_bench.js", page.url, floor.url)
+        slow = run("web_throttled.js", page.url, floor.url)
+        scores = run("web_lighthouse.js", page.url, page.url + "exercise.html", floor.url)
     finally:
         page.stop()
         floor.stop()
-    web = json.loads(out.strip().splitlines()[-1])
     rows.append(("page load to first frame, median", web["pageLoad"], web["floorLoad"], "ms"))
     rows.append(("page frame, everything shown, median", web["pageFrame"] * 1e3, web["floorFrame"] * 1e3, "us"))
+    # With the CPU slowed four times; the goal for the frames: no dropped one at 60 Hz, 17.5 ms.
+    rows.append(("CPU/4: task per redrawing key", slow["pageKeys"]["taskPerEvent"], slow["floorKeys"]["taskPerEvent"], "ms"))
+    rows.append(("CPU/4: frame interval p95, keys", slow["pageKeys"]["frameP95"], slow["floorKeys"]["frameP95"], "ms"))
+    rows.append(("CPU/4: task per drag event, phone at ratio 3", slow["pageDrag"]["taskPerEvent"], slow["floorKeys"]["taskPerEvent"], "ms"))
+    rows.append(("CPU/4: frame interval p95, drag, phone at 3", slow["pageDrag"]["frameP95"], slow["floorKeys"]["frameP95"], "ms"))
+    # Lighthouse's mobile profile, median of five; goal 98 or better and under 100 ms of blocking.
+    floor_score = scores[floor.url]
+    for name, url in (("page", page.url), ("exercise", page.url + "exercise.html")):
+        rows.append(("Lighthouse mobile performance, " + name, scores[url]["score"], floor_score["score"], ""))
+        rows.append(("Lighthouse total blocking time, " + name, scores[url]["totalBlockingTime"],
+                     floor_score["totalBlockingTime"] or 1, "ms"))
     size = sum(len(gzip.compress(open(os.path.join(args.web_page, name), "rb").read(), 9))
                for name in PAGE_FILES)
-    rows.append(("page's files gzipped (goal: at most 30 KB)", size / 1024, 30, "KB"))
+    rows.append(("page's files gzipped, the program inside", size / 1024, 30, "KB"))
 
 
 def start_once(program, env):

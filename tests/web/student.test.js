@@ -194,6 +194,7 @@ describe("the description", () => {
   it("names the projection and lists every solid's vertices beside M * v from the state", async () => {
     const { page } = await open(chromium, site.url);
     const solids = await page.evaluate(() => window.veltrano.controls().filter((c) => c.group === "solid").length);
+    await page.click("#about summary");
     await call(page, (v) => v.setState({ direction: [1, 0.5, 2] }));
     for (let s = 1; s <= solids; ++s) {
       await call(page, (v, s) => v.setState({ solid: s }), s);

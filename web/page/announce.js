@@ -63,6 +63,7 @@ function makeAnnouncer(region, now, sentence) {
     },
     // A drag begins; it ends, and is said.
     hold() { holding += 1; },
+    holding: () => holding > 0,
     release() {
       if (!holding) return;
       holding -= 1;

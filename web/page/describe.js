@@ -7,6 +7,7 @@ function makeDescription(els) {
   const triple = (v) => "(" + v.map(peopleText).join(", ") + ")";
   const exact = (v) => "(" + v.map(floatText).join(", ") + ")";
   let rows = [];  // the vertex table's rows, kept to change only their text
+  let last = null;   // what show() was last given, for the table once it is opened
 
   // The projection of a state in one sentence.
   function projection(s) {
@@ -15,9 +16,17 @@ function makeDescription(els) {
                                        a: peopleText(c.per[0]), b: peopleText(c.per[1]) });
   }
 
-  function show(s, points, solidName) {
+  // The description and the summary; the table only while it is open
+  // (points() works its rows out), and at once when it is opened.
+  function show(s, solidName, points) {
+    last = [s, solidName, points];
     els.description.textContent = projection(s);
     els.summary.textContent = words("pictureSummary", { solid: solidName, projection: projection(s) });
+    if (els.about.open) table(points());
+  }
+  els.about.addEventListener("toggle", () => { if (els.about.open && last) table(last[2]()); });
+
+  function table(points) {
     const count = points.count;
     const body = els.vertices.tBodies[0];
     while (rows.length > count) rows.pop().row.remove();

@@ -121,9 +121,13 @@ canvas.addEventListener("keydown", (e) => {
 });
 // A drag from the picture, with a button or fingers: said once, when it ends.
 canvas.addEventListener("mousedown", () => announcer.hold());
-window.addEventListener("mouseup", () => announcer.release(), true);
+window.addEventListener("mouseup", () => { announcer.release(); showPanelBehind(); }, true);
 canvas.addEventListener("touchstart", (e) => { if (e.touches.length === 1 && touch.takes(e)) announcer.hold(); }, { passive: true });
-canvas.addEventListener("touchend", (e) => { if (!e.touches.length) announcer.release(); }, { passive: true });
+canvas.addEventListener("touchend", (e) => {
+  if (e.touches.length) return;
+  announcer.release();
+  showPanelBehind();
+}, { passive: true });
 
 // ---- The link
 
@@ -229,7 +233,7 @@ function showAll(s) {
                                                                                 y: peopleText(s.direction[1]), name })
                                               : padPlace(s.direction),
                           beyond: words("padBeyond") });
-  description.show(s, page.program.solidPoints(), page.program.table.solids[s.solid - 1] || "");
+  description.show(s, page.program.table.solids[s.solid - 1] || "", () => page.program.solidPoints());
   if (!options.panel) $("picture-summary").textContent = words("pictureSummaryPlain", { solid: page.program.table.solids[s.solid - 1] || "" });
 }
 
@@ -240,14 +244,30 @@ function padPlace([x, y]) {
   return parts.length ? words("padPlace", { place: parts.join(", ") }) : words("padMiddle");
 }
 
+// While a drag goes on, the picture keeps up with the hand in every frame
+// and the panel follows at most ten times a second; after it, at once.
+const PANEL_EVERY = 100;  // ms, during a drag
+let panelShownAt = 0, panelBehind = null;
 function frameDrawn() {
   const s = page.program.now();
-  if (!shown || JSON.stringify(s) !== JSON.stringify(shown)) {
-    shown = s;
-    showAll(s);
-    keepLink(s);
-    reportChange(s);
+  if (shown && JSON.stringify(s) === JSON.stringify(shown)) {
+    if (panelBehind && !announcer.holding()) showPanel(panelBehind);
+    return;
   }
+  shown = s;
+  keepLink(s);
+  reportChange(s);
+  if (announcer.holding() && performance.now() - panelShownAt < PANEL_EVERY) panelBehind = s;
+  else showPanel(s);
+}
+function showPanel(s) {
+  panelBehind = null;
+  panelShownAt = performance.now();
+  showAll(s);
+}
+// A drag ends: the panel catches up with the picture.
+function showPanelBehind() {
+  if (panelBehind && !announcer.holding()) showPanel(panelBehind);
 }
 
 // ---- When the program cannot run, or the picture is away
@@ -310,10 +330,11 @@ function start() {
     direction: () => program.now().direction,
     step: (nx, ny) => { if (!locked("direction")) program.directionSteps(nx, ny); },
     began: () => announcer.hold(),
-    ended: () => { announcer.release(); announcer.after(); },
+    ended: () => { announcer.release(); announcer.after(); showPanelBehind(); },
   });
   modes = makeModes($("modes"), (m) => page.setDragMode(m));
-  description = makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices") });
+  description = makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
+                                  about: $("about") });
   page.program = program;
   Module._veltranoStart();
   canvas.setAttribute("aria-keyshortcuts", program.table.controls.filter((c) => c.keys).map((c) => c.label).join(" "));
