@@ -46,11 +46,23 @@ void setupDemo() {
 
 void updateProjection() { projection.current = projectionOfDirection(); }
 
-Matrix4 projectionOfDirection() {
+Matrix4 projectionOfDirection() { return projectionAlong(projectionDirection); }
+
+Matrix4 projectionAlong(Vec3 d) {
     Matrix4 m = projection.current;
-    m.set(1, 3, projectionDirection.x / projectionDirection.z);
-    m.set(2, 3, projectionDirection.y / projectionDirection.z);
+    m.set(1, 3, d.x / d.z);
+    m.set(2, 3, d.y / d.z);
     return m;
+}
+
+void drawGoalShadow(const SolidShape& shape, const Wireframe& solid) {
+    if (goalDirection.z == 0) return;
+    Wireframe goal = solid;
+    goal.transform(projectionAlong(goalDirection));
+    glColor3f(1, 0.65f, 0);
+    glDepthMask(GL_FALSE);
+    goal.draw(shape);
+    glDepthMask(GL_TRUE);
 }
 
 void drawDemo() {
@@ -93,6 +105,7 @@ void drawSolidDemo(const SolidShape& shape, const Wireframe& solid) {
     glColor3f(1, 1, 1);
     glLineWidth(1);
     solid.draw(shape);
+    drawGoalShadow(shape, solid);
     updateProjection();
     Wireframe image = solid;
     image.transform(projection.current);

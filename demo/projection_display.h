@@ -25,6 +25,13 @@ void updateProjection();
 // The projection matrix as the next frame makes it from the present
 // direction, without storing it: what a reader of the state sees at once.
 Matrix4 projectionOfDirection();
+// The projection matrix along any direction d: projection.current with
+// entries (1,3) and (2,3) := d.x / d.z and d.y / d.z.
+Matrix4 projectionAlong(Vec3 d);
+// While a goal direction is set (its z not 0), the solid's shadow along it
+// as a thin amber outline, drawn without writing depth, so that the
+// student's shadow, drawn after it on the same plane, always shows whole.
+void drawGoalShadow(const SolidShape& shape, const Wireframe& solid);
 // Turns the selected solid, if it turns, about the world axes by 2s, 3s and
 // 5s degrees about x, then y, then z.
 void rotateSolid(float step);

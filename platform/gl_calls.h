@@ -23,6 +23,7 @@
     X(glClear, webClear, (GLbitfield mask), (mask))                                                           \
     X(glClearColor, webClearColor, (GLfloat r, GLfloat g, GLfloat b, GLfloat a), (r, g, b, a))                \
     X(glEnable, webEnable, (GLenum capability), (capability))                                                 \
+    X(glDepthMask, webDepthMask, (GLboolean flag), (flag))                                                    \
     X(glFlush, webFlush, (), ())                                                                              \
     X(gluLookAt, webLookAt,                                                                                   \
       (GLdouble ex, GLdouble ey, GLdouble ez, GLdouble cx, GLdouble cy, GLdouble cz, GLdouble ux, GLdouble uy, \

@@ -20,6 +20,7 @@ extern int showRays;                     // green lines from each vertex to its 
 
 extern Camera      camera;
 extern Vec3        projectionDirection;  // L; z stays 2
+extern Vec3        goalDirection;        // a direction whose shadow the page's exercise shows; z 0 while there is none
 extern Transform   projection;           // onto z = 0 along L
 extern Transform   rotation;             // rebuilt by every rotation key
 extern SolidVertices solids;             // the current vertices of each solid of kSolids
@@ -42,6 +43,7 @@ extern SolidVertices solids;             // the current vertices of each solid o
     X(int, showRays, 0)                                                \
     X(Camera, camera, Camera())                                        \
     X(Vec3, projectionDirection, Vec3{})                               \
+    X(Vec3, goalDirection, Vec3{})                                     \
     X(Transform, projection, Transform{})                              \
     X(Transform, rotation, Transform{})                                \
     X(SolidVertices, solids, SolidVertices{})

@@ -1,5 +1,6 @@
 #include "demo/projection_display.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,46 @@ TEST_F(ProjectionDisplayTest, TheProjectionOfTheDirectionIsTheNextFramesMatrix) 
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(seen.get(r, c), projection.current.get(r, c)) << r << "," << c;
     EXPECT_EQ(seen.get(1, 3), -0.3f / 2);
+}
+
+// The goal's shadow: only while a goal is set, for every solid, a thin
+// amber outline after the solid and before the student's shadow, with depth
+// writes off around it; the rest of the frame as without it.
+TEST_F(ProjectionDisplayTest, AGoalsShadowComesBeforeTheStudentsWithDepthWritesOff) {
+    EXPECT_EQ(goalDirection.z, 0) << "no goal at start";
+    for (int s = 1; s <= kSolidCount; ++s) {
+        selectedSolid = s;
+        recorder::clear();
+        drawDemo();
+        const auto without = recorder::described();
+        goalDirection.set(0.5f, -1, 2);
+        recorder::clear();
+        drawDemo();
+        const auto with = recorder::described();
+        goalDirection.set(0, 0, 0);
+        const auto mask = std::find(with.begin(), with.end(), "glDepthMask(0)");
+        ASSERT_NE(mask, with.end()) << kSolids[s - 1].name;
+        EXPECT_EQ(*(mask - 1), "glColor3f(1, 0.64999998, 0)");
+        const auto unmask = std::find(mask, with.end(), "glDepthMask(1)");
+        ASSERT_NE(unmask, with.end());
+        // Taken out, the goal's calls leave the frame without it.
+        std::vector<std::string> rest(with.begin(), mask - 1);
+        rest.insert(rest.end(), unmask + 1, with.end());
+        EXPECT_EQ(rest, without) << kSolids[s - 1].name;
+        // Its vertices are the solid's shadow along the goal, on the plane.
+        const auto blue = std::find(unmask, with.end(), "glColor3f(0, 0, 1)");
+        EXPECT_NE(blue, with.end()) << "the student's shadow after it";
+        EXPECT_EQ(recorder::lineWidth(), 1);
+    }
+    selectedSolid = solidNumber("cube");
+    goalDirection.set(1, 0, 2);
+    recorder::clear();
+    drawDemo();
+    const auto amber = batchesIn(1, 0.65f, 0);
+    ASSERT_EQ(amber.size(), 6u);
+    EXPECT_EQ(amber[0].vertices[0], (V{1.5, 1, 0}));  // vertex 1 (1, 1, 1) along (1, 0, 2)
+    EXPECT_EQ(amber[0].lineWidth, 1);
+    goalDirection.set(0, 0, 0);
 }
 
 TEST_F(ProjectionDisplayTest, CubeSlidesAlongTheDirection) {

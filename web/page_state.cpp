@@ -86,6 +86,13 @@ void setPageDirection(double x, double y) {
     projectionDirection.y = static_cast<float>(y);
 }
 
+void setPageGoal(double x, double y) {
+    if (!isFinite(x) || !isFinite(y)) return;
+    goalDirection.set(static_cast<float>(x), static_cast<float>(y), 2);
+}
+
+void clearPageGoal() { goalDirection.set(0, 0, 0); }
+
 void setPageSolid(int solid) {
     if (solid >= 1 && solid <= kSolidCount) selectedSolid = solid;
 }

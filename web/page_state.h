@@ -20,7 +20,8 @@
     X(eye, camera.eye)                        \
     X(center, camera.center)                  \
     X(yaw, cameraYaw)                         \
-    X(pitch, cameraPitch)
+    X(pitch, cameraPitch)                     \
+    X(goal, goalDirection)
 
 // How many numbers a field of each type takes.
 template <typename T> struct PageStateWidth;
@@ -50,6 +51,8 @@ void writeSolidPoints(double (&out)[kSolidPointsSize]);
 // says what it refuses; these take the float nearest each value, and leave
 // alone what no check of the page would let through.
 void setPageDirection(double x, double y);           // z stays 2
+void setPageGoal(double x, double y);                // z 2; clearPageGoal() for none
+void clearPageGoal();
 void setPageSolid(int solid);                        // 1 to kSolidCount
 bool setPageSwitch(const char* field, int on);       // a switch of kSwitches, by its field; 0 or 1
 // Eye, centre and the orbit angles as they are given, all or nothing: the

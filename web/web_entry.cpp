@@ -84,6 +84,13 @@ EMSCRIPTEN_KEEPALIVE void veltranoSetDirection(double x, double y) {
     glutPostRedisplay();
 }
 
+// A goal direction (x, y, 2) whose shadow the picture shows, or none.
+EMSCRIPTEN_KEEPALIVE void veltranoSetGoal(int has, double x, double y) {
+    if (has) setPageGoal(x, y);
+    else clearPageGoal();
+    glutPostRedisplay();
+}
+
 EMSCRIPTEN_KEEPALIVE void veltranoSetSolid(int solid) {
     setPageSolid(solid);
     glutPostRedisplay();

@@ -29,6 +29,7 @@ bool ready;  // a context to draw into
 // The GL state the program set, kept to set it again on a new context.
 float clearColour[4];
 bool  depthTest;
+bool  depthWrites = true;
 
 const char kVertexShader[] = R"(
 uniform mat4 matrices[16];
@@ -98,6 +99,7 @@ void build() {
     }
     glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     if (depthTest) glEnable(GL_DEPTH_TEST);
+    glDepthMask(depthWrites ? GL_TRUE : GL_FALSE);
     const int* v = pipeline.viewport;
     glViewport(v[0], v[1], v[2], v[3]);
 }
@@ -212,6 +214,13 @@ void webEnable(unsigned capability) {
     draw(pipeline);
     depthTest = true;
     if (ready) glEnable(GL_DEPTH_TEST);
+}
+
+// What was gathered is drawn under the mask it was gathered under.
+void webDepthMask(unsigned char flag) {
+    draw(pipeline);
+    depthWrites = flag != 0;
+    if (ready) glDepthMask(depthWrites ? GL_TRUE : GL_FALSE);
 }
 
 void webFlush() { draw(pipeline); }

@@ -12,6 +12,7 @@ constexpr GLenum GL_TRIANGLES = 0x0004, GL_TRIANGLE_STRIP = 0x0005, GL_TRIANGLE_
 constexpr GLenum GL_MODELVIEW = 0x1700, GL_PROJECTION = 0x1701;
 constexpr GLenum GL_DEPTH_TEST = 0x0B71;
 constexpr GLbitfield GL_DEPTH_BUFFER_BIT = 0x0100, GL_COLOR_BUFFER_BIT = 0x4000;
+constexpr GLboolean GL_FALSE = 0, GL_TRUE = 1;
 
 #define VELTRANO_ROUTE(name, form, parameters, arguments) \
     inline void name parameters { form arguments; }

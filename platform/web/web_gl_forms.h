@@ -9,6 +9,7 @@
 // GL's types as the program passes them; the same as WebGL's where both have them.
 typedef unsigned int GLenum;
 typedef unsigned int GLbitfield;
+typedef unsigned char GLboolean;
 typedef int          GLint;
 typedef int          GLsizei;
 typedef float        GLfloat;

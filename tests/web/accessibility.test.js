@@ -1,7 +1,7 @@
 // The page and the exercise as axe-core (npm, the lockfile's version)
 // judges them, WCAG 2.2 AA and its best practices: in the page's default
 // state, with every part of the panel open, with each embed option, in the
-// light and the dark scheme, on a phone, and the exercise.
+// light and the dark scheme, on a phone, and each kind of exercise.
 "use strict";
 
 const { after, before, describe, it } = require("node:test");
@@ -9,8 +9,11 @@ const fs = require("fs");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
 const { PAGE, needPage, assert, ready, settle, open } = require("./page_helpers");
+const { parts } = require("./parts");
 
 needPage();
+
+const { KINDS } = parts(["strings", "number_text", "presets", "exercise/kinds"], ["KINDS"]);
 
 const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa", "best-practice"];
@@ -63,17 +66,20 @@ describe("axe-core", () => {
     });
   }
 
-  it("finds nothing in the exercise and the page in its frame", async () => {
+  it("finds nothing in each kind of exercise and the page in its frame, on a phone", async () => {
     const plain = await serve(PAGE);  // each file with the policy its own <meta> states
-    const page = await chromium.newPage();
-    await page.setViewport({ width: 900, height: 800 });
-    await page.goto(plain.url + "exercise.html?goal=cabinet", { waitUntil: "load" });
-    const frame = await (await page.$("#frame")).contentFrame();
-    await ready(frame);
-    await settle(frame);
-    assert.deepEqual(await violations(page), [], "the exercise");
-    assert.deepEqual(await violations(frame), [], "the page in its frame");
-    await page.close();
+    for (const kind of Object.keys(KINDS)) {
+      const page = await chromium.newPage();
+      await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      await page.goto(plain.url + "exercise.html?kind=" + kind, { waitUntil: "load" });
+      const frame = await (await page.$("#frame")).contentFrame();
+      await ready(frame);
+      await page.waitForFunction(() => window.veltranoExercise.task !== null, { timeout: 10000, polling: 100 });
+      await settle(frame);
+      assert.deepEqual(await violations(page), [], "the exercise " + kind);
+      assert.deepEqual(await violations(frame), [], "the page in its frame, " + kind);
+      await page.close();
+    }
     await plain.close();
   });
 });

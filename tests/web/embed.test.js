@@ -1,7 +1,7 @@
-// The page as a course page embeds it, in Chromium (and the message API and
-// the exercise in Firefox ESR): window.veltrano with good and bad values,
-// change events, calls before ready, the same calls by message from another
-// origin, the embed options, and the exercise built on them.
+// The page as a course page embeds it, in Chromium (and the message API in
+// Firefox ESR): window.veltrano with good and bad values, change events,
+// calls before ready, the same calls by message from another origin, and
+// the embed options.
 "use strict";
 
 const { after, before, describe, it } = require("node:test");
@@ -9,7 +9,7 @@ const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, exerciseListing, solidCount,
+const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, solidCount,
         idleKey } = require("./page_helpers");
 
 needPage();
@@ -315,48 +315,6 @@ describe("embed options", () => {
     assert.ok(right - left >= 500, "and as large as it goes: " + (right - left));
     await page.close();
   });
-});
-
-describe("the exercise", () => {
-  for (const kind of ["chromium", "firefox"]) {
-    it(`is solved by a drag, from another origin, under the strict policy, in ${kind}`, async () => {
-      const browser = kind === "chromium" ? chromium : await launch("firefox");
-      const exercise = await serve(exerciseListing(site.url), { policy: "default-src 'none'; script-src 'self'; " +
-        "style-src 'self'; img-src 'self' data:; frame-src 'self' " + new URL(site.url).origin + "; require-trusted-types-for 'script'" });
-      try {
-        const page = await browser.newPage();
-        const problems = [];
-        page.on("pageerror", (e) => problems.push(e.message));
-        page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
-        await page.setViewport({ width: 900, height: 800 });
-        await page.goto(exercise.url + "exercise.html?goal=cabinet&page=" + encodeURIComponent(site.url), { waitUntil: "load" });
-        const frame = await (await page.$("#frame")).contentFrame();
-        await ready(frame);
-        assert.match(await page.$eval("#task", (e) => e.textContent), /cabinet/);
-        // The direction (0.71, 0.71, 2): entries 0.355, within 0.005 of √2 / 4.
-        await drag(frame, "left", [400, 300], [329, 371], 6);
-        // At the frame's scale a hand lands a pixel or so off, and steps to the goal with the arrow keys.
-        const goal = Math.SQRT2 / 4;
-        for (let k = 0; k < 6; ++k) {
-          const [a, b] = await frame.evaluate(() => { const m = window.veltrano.state().matrix; return [m[0][2], m[1][2]]; });
-          const key = a > goal + 0.004 ? "ArrowRight" : a < goal - 0.004 ? "ArrowLeft"
-                    : b > goal + 0.004 ? "ArrowUp" : b < goal - 0.004 ? "ArrowDown" : null;
-          if (!key) break;
-          await page.keyboard.press(key);
-          await settle(frame);
-        }
-        await page.waitForFunction(() => document.getElementById("verdict").textContent.startsWith("Solved"), { timeout: 10000, polling: 100 });
-        await page.click("#next");
-        await page.waitForFunction(() => document.getElementById("verdict").textContent === "", { timeout: 5000, polling: 100 });
-        assert.doesNotMatch(await page.$eval("#task", (e) => e.textContent), /cabinet/);
-        assert.deepEqual(problems, []);
-        await page.close();
-      } finally {
-        await exercise.close();
-        if (kind === "firefox") await browser.close();
-      }
-    });
-  }
 });
 
 describe("in Firefox ESR", () => {

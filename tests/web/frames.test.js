@@ -77,11 +77,11 @@ for (const kind of BROWSERS) {
 
       const exercise = await browser.newPage();
       const seen = watchConsole(exercise);
-      await exercise.goto(pathToFileURL(path.join(PAGE, "exercise.html")).href + "?goal=cabinet", { waitUntil: "load" });
+      await exercise.goto(pathToFileURL(path.join(PAGE, "exercise.html")).href + "?kind=name&solid=tripod", { waitUntil: "load" });
       const frame = await (await exercise.$("#frame")).contentFrame();
       await ready(frame);
       assert.equal(await exercise.evaluate(() => window.veltranoClient !== undefined), true);
-      await exercise.waitForFunction(() => document.getElementById("task").textContent.includes("cabinet"),
+      await exercise.waitForFunction(() => document.getElementById("task").textContent.includes("tripod"),
                                      { timeout: 10000, polling: 100 });
       assert.equal(await exercise.$eval("#note", (e) => e.hidden), true);
       assert.deepEqual(seen, []);

@@ -275,19 +275,20 @@ describe("the exercise", () => {
         for (const state of [null, {}, { matrix: "x" }, { matrix: [[1, 2]] }, 5])
           parent.postMessage({ veltrano: 1, event: "change", state }, "*");
       }) }));
+      let page, errors, served;
       try {
-        const { page, errors, served } = await exercise(browser, liar.url);
+        ({ page, errors, served } = await exercise(browser, liar.url));
         await page.waitForFunction(() => !document.getElementById("note").hidden, { timeout: 10000, polling: 100 });
-        assert.match(await page.$eval("#note", (e) => e.textContent), /not Veltrano's state/);
+        assert.match(await page.$eval("#note", (e) => e.textContent), /not Veltrano's/);
         assert.doesNotMatch(await page.$eval("#verdict", (e) => e.textContent), /Solved/);
         const box = await (await page.$("#frame")).boundingBox();
         await page.mouse.click(box.x + 40, box.y + 20);  // the liar tries to take the tab
         await new Promise((r) => setTimeout(r, 1000));
         assert.ok(page.url().startsWith(served.url), "still the exercise: " + page.url());
         assert.deepEqual(errors.filter((e) => !/phishing\.invalid|insecure/.test(e)), [], "only the liar's own refusal");
-        await page.close();
-        await served.close();
       } finally {
+        await page?.close();
+        await served?.close();
         await liar.close();
         if (kind === "firefox") await browser.close();
       }
@@ -297,17 +298,21 @@ describe("the exercise", () => {
   it("says so when the framed page never answers, and refuses a page= it does not list", async () => {
     const silent = await serve(folderWith({ "index.html": "<!doctype html><title>silent</title><p>nothing here" }));
     const { page, errors, served } = await exercise(chromium, silent.url);
-    const started = Date.now();
-    await page.waitForFunction(() => !document.getElementById("note").hidden, { timeout: 15000, polling: 100 });
-    assert.ok(Date.now() - started < 12000);
-    assert.match(await page.$eval("#note", (e) => e.textContent), /no Veltrano page answered/);
-    assert.deepEqual(errors, []);
-    // Another origin than the one it lists: not framed at all.
-    await page.goto(served.url + "exercise.html?page=" + encodeURIComponent("https://elsewhere.invalid/"), { waitUntil: "load" });
-    assert.match(await page.$eval("#note", (e) => e.textContent), /\?page= names Veltrano's page on this site/);
-    assert.equal(await page.$eval("#frame", (e) => e.getAttribute("src")), null);
-    await page.close();
-    await served.close();
-    await silent.close();
+    try {
+      const started = Date.now();
+      await page.waitForFunction(() => !document.getElementById("note").hidden, { timeout: 15000, polling: 100 });
+      assert.ok(Date.now() - started < 12000);
+      assert.match(await page.$eval("#note", (e) => e.textContent), /no Veltrano page answered/);
+      assert.deepEqual(errors, []);
+      // Another origin than the one it lists: not framed at all.
+      await page.goto(served.url + "exercise.html?page=" + encodeURIComponent("https://elsewhere.invalid/"), { waitUntil: "load" });
+      assert.match(await page.$eval("#note", (e) => e.textContent), /\?page= names Veltrano's page on this site/);
+      assert.equal(await page.$eval("#frame", (e) => e.getAttribute("src")), null);
+    } finally {
+      await page.close();
+      await served.close();
+      await silent.close();
+    }
   });
+
 });

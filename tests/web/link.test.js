@@ -27,6 +27,12 @@ describe("the link", () => {
     }
   });
 
+  it("leaves out a field with no value, as a goal that is not set", () => {
+    const withGoal = readLayout("direction 3 goal 3");
+    assert.equal(linkOf({ direction: [0, 0, 2], goal: null }, linkFields(withGoal)), "#direction=0,0,2");
+    assert.equal(linkOf({ direction: [0, 0, 2], goal: [1, 0.5, 2] }, linkFields(withGoal)), "#direction=0,0,2&goal=1,0.5,2");
+  });
+
   it("takes a field from its last place, the hash after the query, and only plain numbers", () => {
     assert.deepEqual(plain(linkState("?solid=1&grid=1", "#solid=3&solid=2", fields)), { solid: 2, grid: 1 });
     const odd = linkState("", "#solid=0x3&grid=%C2%A01&yaw=1,2&direction=1,a,2&other=1", fields);

@@ -7,21 +7,25 @@ const fs = require("fs");
 const path = require("path");
 const vm = require("vm");
 
-const FOLDER = path.join(__dirname, "..", "..", "web", "page");
+const WEB = path.join(__dirname, "..", "..", "web");
+// A part's file: the page's by its name ("number_text"), another's by its folder ("exercise/kinds").
+const file = (name) => path.join(WEB, name.includes("/") ? name : "page/" + name) + ".js";
 
 // The names asked for, from the parts given (["number_text", ...]), run
 // with these globals beside the language's own and the address's.
 function parts(names, wanted, globals = {}) {
   const context = vm.createContext({ URL, URLSearchParams, ...globals });
-  for (const name of names) vm.runInContext(fs.readFileSync(path.join(FOLDER, name + ".js"), "utf8"), context,
-                                            { filename: name + ".js" });
+  for (const name of names) vm.runInContext(fs.readFileSync(file(name), "utf8"), context, { filename: name + ".js" });
   return vm.runInContext("({" + wanted.join(", ") + "})", context);
 }
 
-// Every part's source, by name.
+// Every part's source, by name, of the page and the exercise.
 function sources() {
-  return Object.fromEntries(fs.readdirSync(FOLDER).filter((f) => f.endsWith(".js"))
-    .map((f) => [f.slice(0, -3), fs.readFileSync(path.join(FOLDER, f), "utf8")]));
+  const all = {};
+  for (const folder of ["page", "exercise"])
+    for (const f of fs.readdirSync(path.join(WEB, folder)).filter((f) => f.endsWith(".js")))
+      all[folder === "page" ? f.slice(0, -3) : folder + "/" + f.slice(0, -3)] = fs.readFileSync(path.join(WEB, folder, f), "utf8");
+  return all;
 }
 
 // A value of the parts' own window as a plain one of this window, to compare.

@@ -27,9 +27,12 @@ const refusal = (partial) => {
 
 describe("checkState", () => {
   it("passes good fields as given", () => {
-    const { refused, passed } = check({ solid: 3, direction: [0.3, -1e-3, 2], grid: 1, yaw: 12, pitch: -1.5, center: [1, 2, 3] });
+    const { refused, passed } = check({ solid: 3, direction: [0.3, -1e-3, 2], grid: 1, yaw: 12, pitch: -1.5, center: [1, 2, 3],
+                                        goal: [1, -0.5, 2] });
     assert.equal(refused.length, 0);
-    assert.deepEqual(plain(passed), { solid: 3, direction: [0.3, -1e-3, 2], grid: 1, yaw: 12, pitch: -1.5, center: [1, 2, 3] });
+    assert.deepEqual(plain(passed), { solid: 3, direction: [0.3, -1e-3, 2], grid: 1, yaw: 12, pitch: -1.5, center: [1, 2, 3],
+                                      goal: [1, -0.5, 2] });
+    assert.deepEqual(plain(check({ goal: null }).passed), { goal: null });
   });
 
   it("refuses each bad field with its type of error, naming it", () => {
@@ -40,6 +43,7 @@ describe("checkState", () => {
       [{ solid: "2" }, "TypeError"], [{ direction: [1, 0.5, 3] }, "RangeError: direction: its z stays 2"],
       [{ direction: holes }, "TypeError: direction: is three numbers"], [{ direction: [1, 2] }, "TypeError"],
       [{ direction: [1e39, 0, 2] }, "RangeError: direction: is beyond the range of a 32-bit float"],
+      [{ goal: [1, 0.5, 3] }, "RangeError: goal: its z stays 2"], [{ goal: "none" }, "TypeError: goal"], [{ goal: [0, 0] }, "TypeError: goal"],
       [{ eye: [NaN, 0, 0] }, "TypeError: eye"], [{ center: [0, 0, Infinity] }, "RangeError: center"],
       [{ yaw: "0" }, "TypeError: yaw: is a number"], [{ yaw: 1e39 }, "RangeError: yaw"], [{ pitch: 2 }, "RangeError: pitch: is within ±1.5607964"],
       [{ grid: 2 }, "TypeError: grid: is 0 or 1"], [{ matrix: [] }, "TypeError: matrix: is read-only"],

@@ -18,7 +18,8 @@ describe("the words", () => {
     for (const key of asked) assert.ok(key in WORDS, key);
     // Keys made of a prefix and a name: the groups and the presets.
     const made = new Set([...Object.keys(WORDS)].filter((k) => k.includes(".")));
-    for (const p of PRESETS) for (const prefix of ["preset.", "presetNote.", "goal."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
+    for (const p of PRESETS) for (const prefix of ["preset.", "presetNote."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
+    for (const b of ["far", "nearer", "close", "there"]) assert.ok(made.delete("band." + b), "band." + b);
     for (const g of ["solid", "shown", "demo", "turn", "pan"]) assert.ok(made.delete("group." + g), g);
     // The projections the description names: the first preset of each ratio, and any other.
     for (const id of [...new Set(PRESETS.map((p) => classify(projectionEntries(p.direction)).id)), "general"])

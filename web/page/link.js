@@ -4,9 +4,11 @@
 // The state's fields that a link carries, {name, width}: all but the read-only ones.
 const linkFields = (layout) => layout.filter((f) => !READ_ONLY.includes(f.name));
 
+// A field without a value (no goal) is left out.
 function linkOf(state, fields) {
-  return "#" + fields.map(({ name }) => name + "=" + (Array.isArray(state[name]) ? state[name].map(floatText).join(",")
-                                                                               : floatText(state[name]))).join("&");
+  return "#" + fields.filter(({ name }) => state[name] !== null)
+    .map(({ name }) => name + "=" + (Array.isArray(state[name]) ? state[name].map(floatText).join(",")
+                                                                : floatText(state[name]))).join("&");
 }
 
 // An address's fields, from its query and its hash, as the values

@@ -33,7 +33,9 @@ function programOf(Module) {
     // The state now, as plain numbers, one property per field.
     now() {
       const at = Module._veltranoState() / 8;
-      return stateOf(Module.HEAPF64.subarray(at, at + size), layout);
+      const s = stateOf(Module.HEAPF64.subarray(at, at + size), layout);
+      if (s.goal && s.goal[2] === 0) s.goal = null;  // the program's z 0: no goal
+      return s;
     },
     distance: (eye, center) => withDoubles([...eye, ...center], (at) => Module._veltranoCameraDistance(at)),
     eyeAngles: (eye, center) => withDoubles([...eye, ...center, 0, 0], (at) => {
@@ -44,6 +46,7 @@ function programOf(Module) {
     apply(passed) {
       if (passed.solid !== undefined) Module._veltranoSetSolid(passed.solid);
       if (passed.direction) Module._veltranoSetDirection(passed.direction[0], passed.direction[1]);
+      if (passed.goal !== undefined) Module._veltranoSetGoal(passed.goal ? 1 : 0, passed.goal ? passed.goal[0] : 0, passed.goal ? passed.goal[1] : 0);
       for (const c of switches)
         if (passed[c.changes] !== undefined) withString(c.changes, (name) => Module._veltranoSetSwitch(name, passed[c.changes]));
       const now = program.now();

@@ -29,7 +29,7 @@ function tripleProblem(v) {
   return null;
 }
 
-// Checks every field of partial. program: {solids (how many), switchFields,
+// Checks every field of partial (goal: a direction, or null for none). program: {solids (how many), switchFields,
 // limits {pitch, nearest, farthest}, now() (the state), distance(eye, center),
 // eyeAngles(eye, center) ([yaw, pitch])}. Returns the refusals, one per
 // field ({field, error}), and the fields that passed, as given; an eye given
@@ -50,6 +50,8 @@ function checkState(partial, program) {
       else if (value < 1 || value > program.solids) problem = [RangeError, "solidRange"];
     } else if (field === "direction") {
       problem = tripleProblem(value) || (value[2] !== 2 ? [RangeError, "zStays2"] : null);
+    } else if (field === "goal") {
+      problem = value === null ? null : tripleProblem(value) || (value[2] !== 2 ? [RangeError, "zStays2"] : null);
     } else if (field === "eye" || field === "center") {
       problem = tripleProblem(value);
     } else if (field === "yaw") {

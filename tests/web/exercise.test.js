@@ -1,0 +1,267 @@
+// The exercise as a student and a course meet it, in Chromium and Firefox
+// ESR, on a phone of 390 x 844, from another origin than the page's, under
+// the strict policy: each kind solved by touch and by keys alone, the
+// verdict's values as the state had them, one report a task, "show me",
+// the goal's shadow in the picture, and the xAPI statements it makes (each
+// valid for xapi-validation), sent to a record store stand-in.
+"use strict";
+
+const { after, before, describe, it } = require("node:test");
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const validate = require("xapi-validation").default;
+const { launch } = require("./browser");
+const { serve, pagePolicy } = require("./server");
+const { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call } = require("./page_helpers");
+const { parts } = require("./parts");
+
+needPage();
+
+const { KINDS, SETTLE_MS } = parts(["strings", "number_text", "presets", "exercise/kinds"], ["KINDS", "SETTLE_MS"]);
+
+const BROWSERS = ["chromium", "firefox"];
+const browsers = {};
+let site, store, exerciseSite;
+
+// A record store stand-in on 127.0.0.1: it keeps what it is sent, and
+// answers as told (200, or 500, or it is closed).
+function recordStore() {
+  const got = [];
+  let status = 200;
+  const server = http.createServer((request, response) => {
+    const cors = { "Access-Control-Allow-Origin": "*", "Access-Control-Allow-Headers": "Authorization, Content-Type, X-Experience-API-Version",
+                   "Access-Control-Allow-Methods": "POST" };
+    if (request.method === "OPTIONS") return response.writeHead(204, cors), response.end();
+    let body = "";
+    request.on("data", (d) => { body += d; });
+    request.on("end", () => {
+      got.push({ path: request.url, auth: request.headers.authorization, version: request.headers["x-experience-api-version"],
+                 statement: JSON.parse(body), status });
+      response.writeHead(status, { ...cors, "Content-Type": "application/json" });
+      response.end(status === 200 ? JSON.stringify(["id"]) : "{}");
+    });
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/xapi/`, got, answer: (s) => { status = s; },
+    close: () => new Promise((done) => { server.closeAllConnections?.(); server.close(done); }),
+  })));
+}
+
+// The exercise's folder as a teacher sets it up to embed the page of
+// another origin and to send to the record store: both listed, on the
+// frame and the exercise, and in its policy.
+function exerciseFolder(pageOrigin, storeOrigin) {
+  return pageCopy((folder) => {
+    const file = path.join(folder, "exercise.html");
+    fs.writeFileSync(file, fs.readFileSync(file, "utf8")
+      .replace('data-page-origins=""', `data-page-origins="${pageOrigin}"`)
+      .replace('data-record-origins=""', `data-record-origins="${storeOrigin}"`)
+      .replace("frame-src 'self'", "frame-src 'self' " + pageOrigin).replace("connect-src 'none'", "connect-src " + storeOrigin));
+  });
+}
+
+before(async () => {
+  for (const kind of BROWSERS) browsers[kind] = await launch(kind);
+  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
+  store = await recordStore();
+  const folder = exerciseFolder(new URL(site.url).origin, new URL(store.url).origin);
+  exerciseSite = await serve(folder, { policy: fs.readFileSync(path.join(folder, "exercise.html"), "utf8")
+    .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1] });
+});
+after(async () => {
+  for (const browser of Object.values(browsers)) await browser.close();
+  await site.close();
+  await store.close();
+  await exerciseSite.close();
+});
+
+// An exercise on a phone, its frame, and what it tells the document.
+async function exercise(browser, query, { launched = false } = {}) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+  await page.evaluateOnNewDocument(() => {
+    window.told = { xapi: [], solved: [] };
+    document.addEventListener("xapi", (e) => window.told.xapi.push(e.detail));
+    document.addEventListener("solved", (e) => window.told.solved.push(e.detail));
+  });
+  const launch = launched ? "&endpoint=" + encodeURIComponent(store.url) + "&auth=" + encodeURIComponent("Basic dGVzdDp0ZXN0") +
+    "&actor=" + encodeURIComponent(JSON.stringify({ mbox: "mailto:student@example.org", name: "A student" })) : "";
+  await page.goto(exerciseSite.url + "exercise.html?page=" + encodeURIComponent(site.url) + "&" + query + launch, { waitUntil: "load" });
+  const frame = await (await page.$("#frame")).contentFrame();
+  await ready(frame);
+  await page.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+  await settle(frame);
+  return { page, frame, errors, task: await page.evaluate(() => window.veltranoExercise.task) };
+}
+
+const verdict = (page) => page.waitForFunction(() => document.getElementById("verdict").className !== "verdict",
+                                               { polling: 50, timeout: 10000 }).then(() => page.$eval("#verdict", (e) => [e.className, e.textContent]));
+const state = (frame) => frame.evaluate(() => window.veltrano.getState());
+
+// Where the direction must go for the task.
+const target = (kind, task) => KINDS[kind].solution(task);
+
+// By keys alone: Tab into the frame's pad and press the arrows, ten steps with Shift.
+async function byKeys(page, frame, [x, y]) {
+  await frame.focus("#pad");
+  const now = (await state(frame)).direction;
+  for (const [n, plus, minus] of [[Math.round((x - now[0]) * 100), "ArrowRight", "ArrowLeft"], [Math.round((y - now[1]) * 100), "ArrowUp", "ArrowDown"]]) {
+    const key = n > 0 ? plus : minus;
+    await page.keyboard.down("Shift");
+    for (let k = 0; k < Math.floor(Math.abs(n) / 10); ++k) await page.keyboard.press(key);
+    await page.keyboard.up("Shift");
+    for (let k = 0; k < Math.abs(n) % 10; ++k) await page.keyboard.press(key);
+  }
+}
+
+// By a finger on the picture, whose drag moves the direction: a drag to the
+// right lowers x, down raises y, a hundredth a picture pixel. Firefox's
+// remote agent refuses to synthesize touches here, so there the same drag
+// is made with the primary button, as a pen or a mouse makes it.
+async function byTouch(page, frame, [x, y], kind) {
+  const now = (await state(frame)).direction;
+  const from = [400, 300], to = [400 - Math.round((x - now[0]) * 100), 300 + Math.round((y - now[1]) * 100)];
+  const [x0, y0] = await onPage(frame, from), [x1, y1] = await onPage(frame, to);
+  if (kind === "chromium") {
+    const session = await page.createCDPSession();
+    await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y: y0 }] });
+    for (let k = 1; k <= 8; ++k)
+      await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: x0 + (x1 - x0) * k / 8, y: y0 + (y1 - y0) * k / 8 }] });
+    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  } else {
+    await page.mouse.move(x0, y0);
+    await page.mouse.down();
+    await page.mouse.move(x1, y1, { steps: 8 });
+    await page.mouse.up();
+  }
+}
+
+for (const kind of BROWSERS) {
+  describe(`in ${kind}`, () => {
+    for (const exerciseKind of Object.keys(KINDS)) {
+      for (const way of ["touch", "keys"]) {
+        it(`solves ${exerciseKind} by ${way === "keys" ? "keys alone" : kind === "chromium" ? "touch" : "the pointer"}, and the verdict reports the state as it was checked`, async () => {
+          const { page, frame, errors, task } = await exercise(browsers[kind], `kind=${exerciseKind}&solid=cube`);
+          if (exerciseKind === "name") {
+            const button = `#answers button[data-answer="${task.answer}"]`;
+            if (way === "touch" && kind === "chromium") await page.tap(button);
+            else if (way === "touch") await page.click(button);
+            else {
+              await page.focus(button);
+              await page.keyboard.press("Enter");
+            }
+          } else {
+            if (way === "touch") await byTouch(page, frame, target(exerciseKind, task), kind);
+            else await byKeys(page, frame, target(exerciseKind, task));
+            // A finger may land a step off: the rest by the pad's keys, as a student would.
+            const s = await state(frame);
+            if (KINDS[exerciseKind].closeness(s, task) > 1) await byKeys(page, frame, target(exerciseKind, task));
+          }
+          const [className, text] = await verdict(page);
+          assert.equal(className, "verdict solved", text);
+          const s = await state(frame);
+          if (exerciseKind === "match") assert.ok(text.includes(s.direction.map((v) => String(Number(v.toPrecision(4))).replace("-", "\u2212")).join(", ")), text);
+          if (exerciseKind === "entries") assert.ok(text.includes(String(Number(s.matrix[0][2].toPrecision(4))).replace("-", "\u2212")), text);
+          const told = await page.evaluate(() => window.told);
+          assert.equal(told.solved.length, 1);
+          assert.equal(told.solved[0].score, 1);
+          assert.ok(told.xapi.length >= 1);
+          for (const statement of told.xapi) assert.deepEqual(validate(statement), [], JSON.stringify(statement));
+          assert.equal(told.xapi.at(-1).result.success, true);
+          assert.deepEqual(errors, []);
+          await page.close();
+        });
+      }
+    }
+  });
+}
+
+describe("the exercise's reports", () => {
+  it("reports a solved task once, and show me as not a success", async () => {
+    const { page, frame, task } = await exercise(browsers.chromium, "kind=match&solid=cube");
+    await byKeys(page, frame, target("match", task));
+    await verdict(page);
+    // Moving on and back after the answer reports nothing more.
+    await byKeys(page, frame, [task.goal[0] + 0.5, task.goal[1]]);
+    await byKeys(page, frame, task.goal);
+    await new Promise((r) => setTimeout(r, SETTLE_MS * 3));
+    let told = await page.evaluate(() => window.told);
+    assert.deepEqual([told.xapi.length, told.solved.length], [1, 1]);
+    // A new exercise, shown: not a success.
+    await page.click("#next");
+    await page.waitForFunction(() => document.getElementById("verdict").textContent === "", { polling: 50 });
+    await page.click("#show");
+    const [className] = await verdict(page);
+    assert.equal(className, "verdict shown");
+    told = await page.evaluate(() => window.told);
+    assert.equal(told.xapi.at(-1).result.success, false);
+    assert.equal(told.xapi.at(-1).result.score.raw, 0);
+    assert.equal(told.solved.at(-1).score, 0);
+    assert.deepEqual(target("match", await page.evaluate(() => window.veltranoExercise.task)).map(Math.fround), (await state(frame)).direction);
+    await page.close();
+  });
+
+  it("sends each statement to the listed record store with the launch's auth, and goes on when it fails", async () => {
+    store.got.length = 0;
+    store.answer(200);
+    const { page, frame } = await exercise(browsers.chromium, "kind=name&solid=cube", { launched: true });
+    const wrong = async () => {
+      const answer = await page.evaluate(() => window.veltranoExercise.task.answer);
+      const other = ["orthographic", "cavalier", "cabinet", "general"].find((a) => a !== answer);
+      await page.click(`#answers button[data-answer="${other}"]`);
+    };
+    await wrong();
+    await page.waitForFunction((n) => window.told.xapi.length === n, { polling: 50 }, 1);
+    store.answer(500);
+    await wrong();
+    await page.waitForFunction(() => !document.getElementById("note").hidden, { polling: 50, timeout: 5000 });
+    assert.match(await page.$eval("#note", (e) => e.textContent), /500/);
+    store.answer(200);
+    await page.click(`#answers button[data-answer="${await page.evaluate(() => window.veltranoExercise.task.answer)}"]`);
+    await verdict(page);
+    await page.waitForFunction(() => window.told.xapi.length === 3, { polling: 50 });
+    await new Promise((r) => setTimeout(r, 500));
+    const told = await page.evaluate(() => window.told.xapi);
+    assert.deepEqual(store.got.map((g) => g.statement), told, "exactly the statements made, the one refused among them");
+    assert.ok(store.got.every((g) => g.auth === "Basic dGVzdDp0ZXN0" && g.version === "1.0.3" && g.path === "/xapi/statements"));
+    assert.deepEqual(told.map((s) => s.result.success), [false, false, true]);
+    assert.equal(told[0].actor.mbox, "mailto:student@example.org");
+    for (const statement of told) assert.deepEqual(validate(statement), []);
+    await page.close();
+  });
+
+  it("says so when the launch's record store is not listed, and sends it nothing", async () => {
+    const page = await browsers.chromium.newPage();
+    await page.goto(exerciseSite.url + "exercise.html?page=" + encodeURIComponent(site.url) + "&kind=match&endpoint=" +
+                    encodeURIComponent("https://elsewhere.invalid/xapi/"), { waitUntil: "load" });
+    await page.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+    await page.click("#show");
+    await page.waitForFunction(() => !document.getElementById("note").hidden, { polling: 50, timeout: 5000 });
+    assert.match(await page.$eval("#note", (e) => e.textContent), /elsewhere\.invalid/);
+    await page.close();
+  });
+
+  it("a broken statement does not pass the validation, so that the check can fail", () => {
+    assert.notDeepEqual(validate({ verb: { id: "http://adlnet.gov/expapi/verbs/answered" }, object: { id: "http://x/y" },
+                                   result: { duration: "45 s" } }), []);
+  });
+});
+
+describe("the goal's shadow", () => {
+  it("is drawn only while a goal is set; without one the picture is as before", async () => {
+    const { page } = await open(browsers.chromium, site.url + "?size=800x600");
+    const picture = () => page.$("#canvas").then((c) => c.screenshot());
+    const before = await picture();
+    await call(page, (v) => v.setState({ goal: [1, -0.5, 2] }));
+    await settle(page);
+    assert.deepEqual((await call(page, (v) => v.getState().goal)).result, [1, -0.5, 2]);
+    assert.ok(!(await picture()).equals(before), "the goal's outline shows");
+    await call(page, (v) => v.setState({ goal: null }));
+    await settle(page);
+    assert.ok((await picture()).equals(before), "as before without a goal");
+    await page.close();
+  });
+});

@@ -1,0 +1,266 @@
+// An exercise built on Veltrano's public API only. It embeds the page in a
+// sandboxed frame, sets a task of one kind (match the goal's shadow, name
+// the projection, reach the matrix entries), follows the change events with
+// a closeness meter, says when the student has it, counts attempts and
+// time, and reports each answer as an xAPI statement and the end as a
+// "solved" event.
+//
+//   exercise.html?kind=match|name|entries  the kind (else one of chance, each new exercise)
+//                &solid=2 or =cube         the solid (else one of chance)
+//                &page=URL                 Veltrano's page (this folder's by default; another origin only when listed)
+//                &endpoint=...&auth=...&actor=...&registration=...  an xAPI launch
+const $ = (id) => document.getElementById(id);
+const query = new URLSearchParams(location.search);
+const config = $("exercise").dataset;
+const listed = (name) => (config[name] || "").split(/\s+/).filter((o) => o);
+const activity = location.href.split(/[?#]/)[0];
+const launch = launchOf(query, activity);
+const random = Math.random;
+
+let veltrano = null;
+let solids = [];        // the page's solids' names, by number from 1
+let kind = null;        // the kind of this task
+let task = null;        // what the student is to do
+let said = null;        // the closeness band last said
+let settling = null;    // the timer that answers once a good state stays
+let answered = false;   // this task's answer is in
+let shown = false;      // "show me" was asked
+let attempts = 0;
+let startedAt = 0;
+
+function note(text) {
+  $("note").textContent = text;
+  $("note").hidden = !text;
+}
+const say = (text) => { $("announce").textContent = text; };
+
+// The page: this folder's, or one named by ?page=, which may be of this
+// origin (a file beside this one, when opened from disk) or of an origin
+// the frame's data-page-origins lists, and nothing else: a link must not
+// be able to put another page before the student.
+function pageUrl() {
+  const named = query.get("page");
+  if (named === null) return new URL("index.html", location.href);
+  let url = null;
+  try {
+    url = new URL(named, location.href);
+  } catch (e) {
+    // refused below
+  }
+  const others = ($("frame").dataset.pageOrigins || "").split(/\s+/).filter((o) => o);
+  const here = location.protocol === "file:" ? url && url.protocol === "file:" : url && url.origin === location.origin;
+  if (url && (here || ((url.protocol === "https:" || url.protocol === "http:") && others.includes(url.origin)))) return url;
+  throw new Error(words("pageNotListed", { others: others.length ? words("pageOthers", { origins: others.join(", ") }) : "",
+                                           named: quoted(named, 60) }));
+}
+
+// The kind asked for, else one of chance; refused with a note when unknown.
+function kindAsked() {
+  const asked = query.get("kind");
+  if (asked === null) return null;
+  if (Object.prototype.hasOwnProperty.call(KINDS, asked)) return asked;
+  throw new Error(words("noKind", { kind: quoted(asked, 20), kinds: Object.keys(KINDS).join(", ") }));
+}
+
+// The solid asked for, by number or name, else one of chance.
+function solidOf() {
+  const asked = query.get("solid");
+  if (asked === null) return 1 + Math.floor(random() * solids.length);
+  const n = /^\d+$/.test(asked) ? Number(asked) : solids.indexOf(asked) + 1;
+  if (n >= 1 && n <= solids.length) return n;
+  note(words("noSolid", { solid: quoted(asked, 20), solids: solids.join(", ") }));
+  return 1 + Math.floor(random() * solids.length);
+}
+
+const triple = (v) => "(" + v.map(peopleText).join(", ") + ")";
+
+// What the student is asked, in what they see.
+function taskWords() {
+  const solid = solids[task.solid - 1];
+  if (kind === "match") return words("taskMatch", { solid });
+  if (kind === "name") return words("taskName", { solid });
+  return words("taskEntries", { a: peopleText(task.entries[0]), b: peopleText(task.entries[1]) });
+}
+
+async function newTask(fixedKind) {
+  kind = fixedKind || Object.keys(KINDS)[Math.floor(random() * Object.keys(KINDS).length)];
+  task = { ...KINDS[kind].make(random), solid: solidOf() };
+  answered = shown = false;
+  attempts = 0;
+  said = null;
+  clearTimeout(settling);
+  $("verdict").textContent = "";
+  $("verdict").className = "verdict";
+  $("task").textContent = taskWords();
+  $("how").textContent = words(kind === "name" ? "howName" : "howDrag");
+  $("answers").hidden = kind !== "name";
+  $("closeness").hidden = !KINDS[kind].closeness;
+  $("show").disabled = false;
+  await veltrano.setOptions(KINDS[kind].options);
+  await veltrano.setState({ solid: task.solid, direction: task.start, goal: task.goal || null });
+  startedAt = performance.now();
+  progress();
+}
+
+function progress() {
+  const seconds = Math.floor((performance.now() - startedAt) / 1000);
+  $("progress").textContent = words("progress", { attempts, time: Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0") });
+}
+setInterval(() => { if (task && !answered) progress(); }, 1000);
+
+// The closeness meter on the way, said when it changes band.
+function followed(state) {
+  if (!isState(state)) return note(words("notVeltranoState"));
+  if (!task || answered || !KINDS[kind].closeness) return;
+  const closeness = KINDS[kind].closeness(state, task);
+  $("meter").value = Math.max(0, 1 - closeness / 10);
+  const b = band(closeness);
+  $("closeness-words").textContent = words("band." + b);
+  if (b !== said) {
+    said = b;
+    say(words("band." + b));
+  }
+  clearTimeout(settling);
+  if (closeness <= 1) settling = setTimeout(check, SETTLE_MS);
+}
+
+// The state as it is at the check: the values the verdict reports.
+async function check() {
+  if (answered) return;
+  const state = await veltrano.getState();
+  if (!isState(state) || KINDS[kind].closeness(state, task) > 1) return;
+  attempts += 1;
+  finish(!shown, state);
+}
+
+// An answer of the name kind.
+function named(id) {
+  if (answered) return;
+  attempts += 1;
+  const right = id === task.answer;
+  const name = (p) => (p === "general" ? words("noneOfThese") : words("preset." + p));
+  report(right && !shown, name(id));
+  if (right) finish(!shown, null, name(id));
+  else {
+    $("verdict").textContent = words("notThatOne", { name: name(id) });
+    say($("verdict").textContent);
+    progress();
+  }
+}
+
+// The task ends: the verdict with the values as they were checked, the
+// statement, the solved event.
+function finish(success, state, name) {
+  answered = true;
+  clearTimeout(settling);
+  const duration = performance.now() - startedAt;
+  const score = success ? 1 : 0;
+  let text;
+  if (kind === "name") text = words(success ? "solvedName" : "shownName", { name });
+  else if (kind === "match") text = words(success ? "solvedMatch" : "shownMatch", { direction: triple(state.direction), goal: triple(task.goal) });
+  else text = words(success ? "solvedEntries" : "shownEntries", { a: peopleText(state.matrix[0][2]), b: peopleText(state.matrix[1][2]) });
+  $("verdict").textContent = text;
+  $("verdict").className = "verdict " + (success ? "solved" : "shown");
+  say(text);
+  if (kind !== "name") report(success, state ? triple(state.direction) : "");
+  progress();
+  $("show").disabled = true;
+  const detail = { kind, score, attempts, duration: isoDuration(duration) };
+  document.dispatchEvent(new CustomEvent("solved", { detail }));
+  toParent({ veltrano: 1, event: "solved", ...detail });
+}
+
+// One answer as a statement: to the document, to the parent without the
+// actor, to the record store when the launch named one this page lists.
+function report(success, response) {
+  const statement = answerStatement(launch.actor, activity, {
+    kind, score: success ? 1 : 0, success, duration: performance.now() - startedAt, response, at: Date.now(),
+    parameters: { kind, solid: solids[task.solid - 1], shown, attempts },
+  }, launch.registration);
+  document.dispatchEvent(new CustomEvent("xapi", { detail: statement }));
+  const { actor, ...anonymous } = statement;
+  toParent({ veltrano: 1, event: "xapi", statement: anonymous });
+  if (!launch.endpoint) return;
+  if (!listed("recordOrigins").includes(new URL(launch.endpoint).origin))
+    return note(words("storeNotListed", { store: quoted(launch.endpoint, 60) }));
+  postStatement(launch, statement).then((problem) => { if (problem) note(problem); });
+}
+
+function toParent(message) {
+  const origin = parentOrigin(listed("parentOrigins"));
+  if (origin) window.parent.postMessage(message, origin);
+}
+
+function buildAnswers() {
+  for (const id of [...PRESETS.map((p) => classify(projectionEntries(p.direction)).id), "general"]
+    .filter((id, k, all) => all.indexOf(id) === k)) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = id === "general" ? words("noneOfThese") : words("preset." + id);
+    button.dataset.answer = id;
+    button.addEventListener("click", () => named(id));
+    $("answers").append(button);
+  }
+}
+
+function showMe() {
+  if (!task || answered) return;
+  shown = true;
+  attempts += 1;
+  if (kind === "name") {
+    const name = task.answer === "general" ? words("noneOfThese") : words("preset." + task.answer);
+    report(false, "");
+    return finish(false, null, name);
+  }
+  veltrano.setState({ direction: KINDS[kind].solution(task) }).then(() => veltrano.getState()).then((state) => finish(false, state));
+}
+
+function start() {
+  let url, fixed;
+  try {
+    url = pageUrl();
+    fixed = kindAsked();
+  } catch (e) {
+    $("task").textContent = words("cannotStart");
+    note(e.message);
+    return;
+  }
+  if (launch.refused) note(words("storeNotListed", { store: quoted(launch.refused, 60) }));
+  $("title").textContent = words("exerciseTitle");
+  document.title = words("exerciseTitle");
+  $("show").textContent = words("showMe");
+  $("next").textContent = words("newExercise");
+  $("meter-label").textContent = words("howClose");
+  url.search = "panel=0&mode=direction&touch=direct";
+  url.hash = "";
+  const frame = $("frame");
+  // Opened from disk, the page can only load its files in a frame of its
+  // own origin; ?page= then names only a file beside this one.
+  if (url.protocol === "file:") frame.removeAttribute("sandbox");
+  frame.src = url.href;
+  veltrano = veltranoClient(frame);
+  veltrano.on("change", followed);
+  buildAnswers();
+  $("show").addEventListener("click", showMe);
+  $("next").addEventListener("click", () => newTask(fixed));
+  veltrano.ready
+    .then(() => veltrano.controls())
+    .then((rows) => {
+      solids = solidNames(rows);
+      if (!solids || !solids.length) throw new Error(words("notVeltranoAnswer"));
+      return newTask(fixed);
+    })
+    .catch((e) => {
+      $("task").textContent = words("cannotStart");
+      note(words("pictureCannotRun", { reason: e.message }));
+    });
+}
+
+// What a course page may read of the task at hand.
+window.veltranoExercise = Object.freeze({
+  get kind() { return kind; },
+  get task() { return task && JSON.parse(JSON.stringify(task)); },
+  get attempts() { return attempts; },
+});
+
+start();
