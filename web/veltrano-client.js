@@ -7,6 +7,9 @@
 //   await veltrano.setState({ direction: [1, 0.5, 2] });
 //   veltrano.on("change", (state) => { ... });
 //
+// veltranoClient(frame, {timeout, fitHeight}): timeout, the ms a page has
+// to answer (8000); fitHeight, keep the frame as tall as the page in it.
+//
 // It follows the frame's life: when the frame loads another page (a new
 // src, or a reload), every call still waiting is rejected with an error
 // that says so, calls made meanwhile wait for the new page, `ready` is a
@@ -20,9 +23,11 @@
 (function () {
   const ERRORS = { TypeError, RangeError };
 
-  function veltranoClient(frame, { timeout = 8000 } = {}) {
+  function veltranoClient(frame, { timeout = 8000, fitHeight = false } = {}) {
     if (!frame || typeof frame.src !== "string" || !("contentWindow" in frame))
       throw new TypeError("veltranoClient: give it the <iframe> that holds Veltrano's page");
+    if (!(Number.isFinite(timeout) && timeout > 0)) throw new TypeError("veltranoClient: timeout is a number of milliseconds");
+    if (typeof fitHeight !== "boolean") throw new TypeError("veltranoClient: fitHeight is true or false");
     const pending = new Map();  // id -> {resolve, reject}, for calls the present page was sent
     const queue = [];           // calls made while no page is known: [name, args, resolve, reject]
     const listeners = new Set();
@@ -131,6 +136,7 @@
       g.confirmed = true;
       clearTimeout(g.timer);
       if (listeners.size) post({ id: next++, call: "subscribe" });
+      if (fitHeight) post({ id: next++, call: "height" });
       // The calls made meanwhile go once the program runs, and fail with it.
       send("ready", [], (value) => {
         g.running = true;
@@ -165,6 +171,16 @@
       if (!message || typeof message !== "object" || message.veltrano !== 1) return;
       if (message.event === "change") {
         for (const fn of [...listeners]) if (listeners.has(fn)) fn(message.state);
+        return;
+      }
+      if (message.event === "height") {
+        // The frame as tall as the page, its own border added; a height no page has is ignored.
+        const h = message.height;
+        if (fitHeight && Number.isInteger(h) && h > 0 && h <= 20000) {
+          const style = getComputedStyle(frame);
+          const border = style.boxSizing === "border-box" ? parseFloat(style.borderTopWidth) + parseFloat(style.borderBottomWidth) : 0;
+          frame.style.height = h + border + "px";
+        }
         return;
       }
       if (hellos.has(message.id)) {

@@ -97,6 +97,21 @@ async function exercise(browser, query, { launched = false } = {}) {
   return { page, frame, errors, task: await page.evaluate(() => window.veltranoExercise.task) };
 }
 
+// Whether the frame holds its page whole, with no scroll bar of its own,
+// and stays so (the page reports its height as it settles, and a layout
+// that followed the frame's height would never settle).
+async function fits(page, frame) {
+  const heights = [];
+  for (let k = 0; k < 30; ++k) {
+    const inner = await frame.evaluate(() => document.documentElement.scrollHeight);
+    const outer = await page.$eval("#frame", (e) => e.clientHeight);
+    heights.push(outer);
+    if (inner <= outer && heights.length >= 5 && heights.slice(-5).every((h) => h === outer)) return true;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return false;
+}
+
 const verdict = (page) => page.waitForFunction(() => document.getElementById("verdict").className !== "verdict",
                                                { polling: 50, timeout: 10000 }).then(() => page.$eval("#verdict", (e) => [e.className, e.textContent]));
 const state = (frame) => frame.evaluate(() => window.veltrano.getState());
@@ -145,8 +160,10 @@ for (const kind of BROWSERS) {
       for (const way of ["touch", "keys"]) {
         it(`solves ${exerciseKind} by ${way === "keys" ? "keys alone" : kind === "chromium" ? "touch" : "the pointer"}, and the verdict reports the state as it was checked`, async () => {
           const { page, frame, errors, task } = await exercise(browsers[kind], `kind=${exerciseKind}&solid=cube`);
+          assert.ok(await fits(page, frame), "the frame holds the page whole");
           if (exerciseKind === "name") {
             const button = `#answers button[data-answer="${task.answer}"]`;
+            await page.$eval(button, (e) => e.scrollIntoView({ block: "center" }));  // under the picture: the student scrolls to it
             if (way === "touch" && kind === "chromium") await page.tap(button);
             else if (way === "touch") await page.click(button);
             else {

@@ -94,6 +94,8 @@ async function newTask(fixedKind) {
   $("task").textContent = taskWords();
   $("how").textContent = words(kind === "name" ? "howName" : "howDrag");
   $("answers").hidden = kind !== "name";
+  // What the picture shows, in words, for whoever does not see it.
+  $("seen").textContent = kind === "name" ? words("seenName", { length: peopleText(classify(projectionEntries(task.start)).ratio) }) : "";
   $("closeness").hidden = !KINDS[kind].closeness;
   $("show").disabled = false;
   await veltrano.setOptions(KINDS[kind].options);
@@ -238,7 +240,7 @@ function start() {
   // own origin; ?page= then names only a file beside this one.
   if (url.protocol === "file:") frame.removeAttribute("sandbox");
   frame.src = url.href;
-  veltrano = veltranoClient(frame);
+  veltrano = veltranoClient(frame, { fitHeight: true });
   veltrano.on("change", followed);
   buildAnswers();
   $("show").addEventListener("click", showMe);

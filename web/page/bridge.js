@@ -5,10 +5,23 @@
 // origin ("*" for an opaque one or a file's, which cannot be named). "hello" answers at
 // once, before the program runs, with this page's instance, so that a
 // client can tell a page of Veltrano's and notice when another one loads.
+// "height" asks for {veltrano: 1, event: "height", height} (CSS px), now
+// and whenever the page's height changes.
 function listenToParent(api, listeners, shownState) {
   const CALLS = ["state", "getState", "setState", "setOptions", "key", "setDragMode", "reset", "picture", "controls"];
   const instance = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
   const subscribers = new Map();  // origin -> the change listener posting to it
+  // Origins that asked for this page's height, so that their frame holds
+  // it all without a scroll bar of its own: sent now and at each change.
+  const heights = new Set();
+  const height = () => Math.ceil(document.documentElement.getBoundingClientRect().height);
+  const postHeight = (origin) => window.parent.postMessage({ veltrano: 1, event: "height", height: height() }, origin);
+  let last = null;
+  new ResizeObserver(() => {
+    if (!heights.size || height() === last) return;
+    last = height();
+    for (const origin of heights) postHeight(origin);
+  }).observe(document.documentElement);
   window.addEventListener("message", (e) => {
     if (window.parent === window || e.source !== window.parent) return;
     const request = e.data;
@@ -36,11 +49,16 @@ function listenToParent(api, listeners, shownState) {
           if (shown) post(JSON.parse(JSON.stringify(shown)));
         }
         send({ result: true });
+      } else if (call === "height") {
+        document.documentElement.classList.add("fit-height");
+        heights.add(origin);
+        postHeight(origin);
+        send({ result: true });
       } else if (typeof call === "string" && CALLS.includes(call)) {
         Promise.resolve().then(() => api[call](...args)).then((result) => send({ result }), fail);
       } else {
         throw new TypeError(words("unknownCall", { call: quoted(JSON.stringify(call) || String(call)),
-                                                   calls: ["hello", "ready", "subscribe", "unsubscribe", ...CALLS].join(", ") }));
+                                                   calls: ["hello", "ready", "subscribe", "unsubscribe", "height", ...CALLS].join(", ") }));
       }
     } catch (error) {
       fail(error);

@@ -74,6 +74,7 @@ const WORDS = {
   taskEntries: "Make entry (1, 3) of the projection matrix {a} and entry (2, 3) {b}.",
   howDrag: "Drag the picture, or the dot of the direction pad under it. On a keyboard, Tab to the pad and use the arrow keys (with Shift, ten steps).",
   howName: "Look at the picture, turn the camera if you like, and choose. A projection is named by how long the shadow of a line going straight up stays: as a point, at full length, or at half.",
+  seenName: "What the picture shows: a line 1 long standing straight up casts a shadow {length} long.",
   howClose: "How close",
   "band.far": "far",
   "band.nearer": "nearer",
