@@ -7,8 +7,8 @@
 //
 // The tolerance a finger can hit: the direction within 0.1 of the goal's in
 // x and y, ten one-pixel steps of a drag, so the entries within 0.05. On a
-// phone 390 px wide the picture is about 350 CSS px across its 800 picture
-// pixels: 4.4 CSS px of finger travel either way, 4 on the 160 px pad.
+// phone 390 px wide the picture is 340 CSS px across its 800 picture
+// pixels: 4.25 CSS px of finger travel either way, 4 on the 160 px pad.
 const DIRECTION_TOLERANCE = 0.1;
 const ENTRY_TOLERANCE = DIRECTION_TOLERANCE / 2;
 // A change that stays within the tolerance this long answers: the hand has let go.
