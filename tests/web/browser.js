@@ -44,7 +44,7 @@ async function launch(kind = "chromium", extraArgs = []) {
       browser: "firefox", executablePath: onPath(["firefox-esr", "firefox"], "FIREFOX"), headless: false,
       env: { ...process.env, DISPLAY: x.display, MOZ_CRASHREPORTER_DISABLE: "1" },
       extraPrefsFirefox: { "browser.shell.checkDefaultBrowser": false, "datareporting.policy.dataSubmissionEnabled": false,
-                           "network.captive-portal-service.enabled": false, "app.update.enabled": false },
+                           "network.captive-portal-service.enabled": false, "app.update.enabled": false, "dom.w3c_touch_events.enabled": 1 },
     });
     browser.on("disconnected", x.stop);
     return browser;

@@ -13,7 +13,7 @@ const path = require("path");
 const validate = require("xapi-validation").default;
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call } = require("./page_helpers");
+const { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call, touch } = require("./page_helpers");
 const { parts } = require("./parts");
 
 needPage();
@@ -133,48 +133,36 @@ async function byKeys(page, frame, [x, y]) {
 }
 
 // By a finger on the picture, whose drag moves the direction: a drag to the
-// right lowers x, down raises y, a hundredth a picture pixel. Firefox's
-// remote agent refuses to synthesize touches here, so there the same drag
-// is made with the primary button, as a pen or a mouse makes it.
-async function byTouch(page, frame, [x, y], kind) {
+// right lowers x, down raises y, a hundredth a picture pixel.
+async function byTouch(page, frame, [x, y]) {
   const now = (await state(frame)).direction;
   const from = [400, 300], to = [400 - Math.round((x - now[0]) * 100), 300 + Math.round((y - now[1]) * 100)];
-  const [x0, y0] = await onPage(frame, from), [x1, y1] = await onPage(frame, to);
-  if (kind === "chromium") {
-    const session = await page.createCDPSession();
-    await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y: y0 }] });
-    for (let k = 1; k <= 8; ++k)
-      await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: x0 + (x1 - x0) * k / 8, y: y0 + (y1 - y0) * k / 8 }] });
-    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  } else {
-    await page.mouse.move(x0, y0);
-    await page.mouse.down();
-    await page.mouse.move(x1, y1, { steps: 8 });
-    await page.mouse.up();
-  }
+  await touch(page, await onPage(frame, from), await onPage(frame, to));
 }
 
 for (const kind of BROWSERS) {
   describe(`in ${kind}`, () => {
     for (const exerciseKind of Object.keys(KINDS)) {
       for (const way of ["touch", "keys"]) {
-        it(`solves ${exerciseKind} by ${way === "keys" ? "keys alone" : kind === "chromium" ? "touch" : "the pointer"}, and the verdict reports the state as it was checked`, async () => {
+        it(`solves ${exerciseKind} by ${way === "keys" ? "keys alone" : "touch"}, and the verdict reports the state as it was checked`, async () => {
           const { page, frame, errors, task } = await exercise(browsers[kind], `kind=${exerciseKind}&solid=cube`);
           assert.ok(await fits(page, frame), "the frame holds the page whole");
           if (exerciseKind === "name") {
             const button = `#answers button[data-answer="${task.answer}"]`;
             await page.$eval(button, (e) => e.scrollIntoView({ block: "center" }));  // under the picture: the student scrolls to it
-            if (way === "touch" && kind === "chromium") await page.tap(button);
-            else if (way === "touch") await page.click(button);
-            else {
+            if (way === "touch") {
+              const box = await (await page.$(button)).boundingBox();
+              await touch(page, [box.x + box.width / 2, box.y + box.height / 2]);
+            } else {
               await page.focus(button);
               await page.keyboard.press("Enter");
             }
           } else {
-            if (way === "touch") await byTouch(page, frame, target(exerciseKind, task), kind);
+            if (way === "touch") await byTouch(page, frame, target(exerciseKind, task));
             else await byKeys(page, frame, target(exerciseKind, task));
             // A finger may land a step off: the rest by the pad's keys, as a student would.
             const s = await state(frame);
+            if (way === "touch") assert.ok(KINDS[exerciseKind].closeness(s, task) <= 3, "the finger brought it close: " + s.direction);
             if (KINDS[exerciseKind].closeness(s, task) > 1) await byKeys(page, frame, target(exerciseKind, task));
           }
           const [className, text] = await verdict(page);

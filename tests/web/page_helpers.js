@@ -159,5 +159,24 @@ const idleKey = (target) => target.evaluate(() => {
 
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
+// One finger on the page's screen, from [x0, y0] to [x1, y1] in CSS px of
+// the page's viewport, in steps (none: a tap): Chromium's touch events by
+// its protocol, Firefox's by WebDriver BiDi (whose touch takes no angle).
+async function touch(page, [x0, y0], [x1, y1] = [x0, y0], steps = 8) {
+  const path = Array.from({ length: steps }, (_, k) => [x0 + (x1 - x0) * (k + 1) / steps, y0 + (y1 - y0) * (k + 1) / steps])
+    .filter(() => x0 !== x1 || y0 !== y1);
+  const context = page.mainFrame().browsingContext;
+  if (context) {
+    return context.performActions([{ type: "pointer", id: "finger", parameters: { pointerType: "touch" }, actions: [
+      { type: "pointerMove", x: Math.round(x0), y: Math.round(y0) }, { type: "pointerDown", button: 0 },
+      ...path.map(([x, y]) => ({ type: "pointerMove", x: Math.round(x), y: Math.round(y) })), { type: "pointerUp", button: 0 }] }]);
+  }
+  const session = await page.createCDPSession();
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y: y0 }] });
+  for (const [x, y] of path) await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y }] });
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await session.detach();
+}
+
 module.exports = { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused,
-                   makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto };
+                   makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch };
