@@ -3,6 +3,7 @@
 #   make run      the same, then start it
 #   make test     install what testing needs, build everything, run every test
 #   make web      install what the page needs, build it, serve it on 127.0.0.1:$(WEB_PORT)
+#   make scorm    the exercise as a SCORM 1.2 package (SCORM_KIND, SCORM_TASKS, SCORM_PASS or SCORM_CONFIG)
 #   make bench    the benchmarks, in build folders of their own
 #   make package  the Debian package
 #   make clean    remove every build folder
@@ -33,7 +34,7 @@ tests_off_at_first = $(if $(wildcard $(1)/CMakeCache.txt),,-DVELTRANO_TESTS=OFF)
 export NODE_PATH ?= /usr/share/nodejs
 GTEST_WASM = $(WEB_BUILD)/googletest-install/lib/cmake/GTest
 
-.PHONY: all program run test test-build web web-page web-test-build bench package clean
+.PHONY: all program run test test-build web web-page web-test-build scorm bench package clean
 
 all: program
 
@@ -63,6 +64,16 @@ web-page:
 web: web-page
 	scripts/serve-page $(WEB_BUILD)/page "$(WEB_PORT)"
 
+# The exercise as a SCORM 1.2 package: which kind (any, match, name,
+# entries), how many tasks, how many solved make a pass, or a JSON file of them.
+SCORM_KIND   ?=
+SCORM_TASKS  ?=
+SCORM_PASS   ?=
+SCORM_CONFIG ?=
+scorm: web-page
+	cmake -DPAGE="$(CURDIR)/$(WEB_BUILD)/page" -DOUT="$(CURDIR)/$(WEB_BUILD)/veltrano-exercise-scorm12.zip" \
+		-DCONFIG="$(SCORM_CONFIG)" -DKIND="$(SCORM_KIND)" -DTASKS="$(SCORM_TASKS)" -DPASS="$(SCORM_PASS)" -P cmake/scorm_package.cmake
+
 # The page and the unit tests built to WebAssembly, against a GoogleTest
 # built from Debian's sources with the same compiler.
 web-test-build: $(GTEST_WASM)/GTestConfig.cmake
@@ -78,7 +89,7 @@ $(GTEST_WASM)/GTestConfig.cmake:
 # The browser tests' driver, exactly as the lockfile has it.
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
 	scripts/install-deps test
-	cd tests/web && npm ci --no-audit --no-fund
+	cd tests/web && npm ci --no-audit --no-fund --ignore-scripts
 
 # Lighthouse for the page's figures, exactly as the lockfile has it.
 bench/node_modules/.package-lock.json: bench/package-lock.json

@@ -3,9 +3,10 @@
 # spaces. Run with -DSOURCE=... -DTARGET=... -DNODE=... -DMINIFIER=...
 if(SOURCE MATCHES "\\.js$")
   execute_process(COMMAND ${NODE} ${MINIFIER} ${SOURCE} minifyWhitespace
-                  OUTPUT_FILE ${TARGET} RESULT_VARIABLE failed)
+                  OUTPUT_FILE ${TARGET} RESULT_VARIABLE failed ERROR_VARIABLE why)
   if(failed)
-    message(FATAL_ERROR "minifying ${SOURCE} failed")
+    file(REMOVE ${TARGET})
+    message(FATAL_ERROR "minifying ${SOURCE} failed (${failed}): ${why}")
   endif()
 elseif(SOURCE MATCHES "\\.css$")
   file(READ ${SOURCE} text)

@@ -27,6 +27,9 @@ let answered = false;   // this task's answer is in
 let shown = false;      // "show me" was asked
 let attempts = 0;
 let startedAt = 0;
+const sessionStart = performance.now();
+let taskSet = null;     // the set a course grades, when it gives one
+let scorm = null;       // the LMS's SCORM 1.2 session, when launched by one
 
 function note(text) {
   $("note").textContent = text;
@@ -54,9 +57,10 @@ function pageUrl() {
                                            named: quoted(named, 60) }));
 }
 
-// The kind asked for, else one of chance; refused with a note when unknown.
+// The kind asked for (in the query, else by the page's data-kind), else
+// one of chance; refused with a note when unknown.
 function kindAsked() {
-  const asked = query.get("kind");
+  const asked = query.has("kind") ? query.get("kind") : config.kind === undefined || config.kind === "any" ? null : config.kind;
   if (asked === null) return null;
   if (Object.prototype.hasOwnProperty.call(KINDS, asked)) return asked;
   throw new Error(words("noKind", { kind: quoted(asked, 20), kinds: Object.keys(KINDS).join(", ") }));
@@ -106,7 +110,10 @@ async function newTask(fixedKind) {
 
 function progress() {
   const seconds = Math.floor((performance.now() - startedAt) / 1000);
-  $("progress").textContent = words("progress", { attempts, time: Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0") });
+  const line = words("progress", { attempts, time: Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0") });
+  const s = taskSet && taskSet.standing;
+  $("progress").textContent = !s ? line : line + " \u00b7 " + words(s.over ? "setOver" : "setProgress",
+    { task: Math.min(s.ended + (answered ? 0 : 1), s.tasks), tasks: s.tasks, solved: s.solved, needed: s.needed, status: words("status." + s.status) });
 }
 setInterval(() => { if (task && !answered) progress(); }, 1000);
 
@@ -170,6 +177,13 @@ function finish(success, state, name) {
   const detail = { kind, score, attempts, duration: isoDuration(duration) };
   document.dispatchEvent(new CustomEvent("solved", { detail }));
   toParent({ veltrano: 1, event: "solved", ...detail });
+  // The course's grade: the set's standing after this task, and its end.
+  if (taskSet && taskSet.ended(success)) {
+    const ms = performance.now() - sessionStart;
+    if (scorm) scorm.report(taskSet.standing, ms);
+    if (scorm && taskSet.standing.over) scorm.finish(ms);
+    progress();
+  }
 }
 
 // One answer as a statement: to the document, to the parent without the
@@ -226,6 +240,25 @@ function start() {
     $("task").textContent = words("cannotStart");
     note(e.message);
     return;
+  }
+  try {
+    taskSet = taskSetOf(config);
+  } catch (e) {
+    $("task").textContent = words("cannotStart");
+    note(e.message);
+    return;
+  }
+  // Launched by an LMS: its SCORM 1.2 session, and a set of one task when the page gives none.
+  const api = findScormApi(window);
+  if (api) {
+    taskSet = taskSet || { tasks: 1, pass: 1 };
+    scorm = makeScormSession(api, note);
+  }
+  if (taskSet) taskSet = makeTaskSet(taskSet);
+  if (scorm) {
+    const mastery = scorm.start();
+    if (mastery !== null) taskSet.masteryScore(mastery);
+    window.addEventListener("pagehide", () => scorm.finish(performance.now() - sessionStart));
   }
   if (launch.refused) note(words("storeNotListed", { store: quoted(launch.refused, 60) }));
   $("title").textContent = words("exerciseTitle");

@@ -1,0 +1,197 @@
+// The exercise as a SCORM 1.2 package, as an LMS plays it: the package
+// written as `make scorm` writes it, unzipped, its manifest checked for
+// what SCORM 1.2 requires, its SCO launched in a frame of a page whose
+// window.API is scorm-again's runtime (npm, the lockfile's version), the
+// exercise solved by script, and what the runtime recorded checked; with
+// no LMS, and with one that refuses what it is given.
+"use strict";
+
+const { after, before, describe, it } = require("node:test");
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { launch } = require("./browser");
+const { serve } = require("./server");
+const { PAGE, needPage, assert, ready } = require("./page_helpers");
+const { parts } = require("./parts");
+
+needPage();
+
+const { KINDS } = parts(["strings", "number_text", "presets", "exercise/kinds"], ["KINDS"]);
+const SCRIPT = path.join(__dirname, "..", "..", "cmake", "scorm_package.cmake");
+const FILES = ["index.html", "page.js", "page.css", "veltrano.js", "veltrano-client.js", "exercise.html", "exercise.js", "exercise.css"];
+
+// The package as `make scorm` writes it with these parameters ({kind, tasks, pass}), unzipped into a folder.
+function packaged(parameters = {}) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "scorm-"));
+  const zip = path.join(folder, "package.zip");
+  const defines = Object.entries(parameters).map(([k, v]) => `-D${k.toUpperCase()}=${v}`);
+  execFileSync("cmake", [`-DPAGE=${PAGE}`, `-DOUT=${zip}`, ...defines, "-P", SCRIPT], { stdio: "pipe" });
+  const entries = execFileSync("cmake", ["-E", "tar", "tf", zip], { encoding: "utf8" }).split("\n").filter((e) => e);
+  const unzipped = path.join(folder, "sco");
+  fs.mkdirSync(unzipped);
+  execFileSync("cmake", ["-E", "tar", "xf", zip], { cwd: unzipped });
+  return { folder, zip, entries, unzipped, manifest: fs.readFileSync(path.join(unzipped, "imsmanifest.xml"), "utf8") };
+}
+
+// What SCORM 1.2 requires of a manifest that the text lacks, as lines: the
+// manifest's identifier, its schema and version, a default organization, an
+// item pointing at a resource that is a SCO with an href, and every file
+// the package holds listed (and each listed one held).
+function manifestProblems(text, held) {
+  const problems = [];
+  const tags = (name) => [...text.matchAll(new RegExp(`<${name}\\b([^>]*?)(/?)>([^<]*)`, "g"))]
+    .map((m) => ({ attributes: Object.fromEntries([...m[1].matchAll(/([\w:]+)="([^"]*)"/g)].map((a) => [a[1], a[2]])), text: m[3].trim() }));
+  const [manifest] = tags("manifest");
+  if (!manifest || !manifest.attributes.identifier) problems.push("the manifest has no identifier");
+  if (!tags("schema").some((s) => s.text === "ADL SCORM")) problems.push("no <schema>ADL SCORM</schema>");
+  if (!tags("schemaversion").some((s) => s.text === "1.2")) problems.push("no <schemaversion>1.2</schemaversion>");
+  const [organizations] = tags("organizations");
+  const organization = organizations && tags("organization").find((o) => o.attributes.identifier === organizations.attributes.default);
+  if (!organization) problems.push("no default organization");
+  const resources = tags("resource");
+  const item = tags("item").find((i) => resources.some((r) => r.attributes.identifier === i.attributes.identifierref));
+  if (!item) problems.push("no item pointing at a resource");
+  const sco = item && resources.find((r) => r.attributes.identifier === item.attributes.identifierref);
+  if (sco && sco.attributes["adlcp:scormtype"] !== "sco") problems.push("the item's resource is not a SCO");
+  if (sco && !sco.attributes.href) problems.push("the SCO has no href");
+  const listed = tags("file").map((f) => f.attributes.href);
+  for (const file of held) if (file !== "imsmanifest.xml" && !listed.includes(file)) problems.push(`${file} is not listed`);
+  for (const file of listed) if (!held.includes(file)) problems.push(`${file} is listed but not held`);
+  return problems;
+}
+
+// The LMS's page, scorm-again's runtime and the package's SCO in sco/.
+function lmsFolder(pkg) {
+  for (const file of ["lms.html", "lms.js"]) fs.copyFileSync(path.join(__dirname, "scorm", file), path.join(pkg.folder, file));
+  fs.copyFileSync(require.resolve("scorm-again/scorm12"), path.join(pkg.folder, "scorm12.js"));  // its browser build
+  return pkg.folder;
+}
+
+let chromium;
+before(async () => { chromium = await launch(); });
+after(async () => { await chromium.close(); });
+
+// The LMS's page at query, its SCO, and the page in the SCO's frame.
+async function launchSco(site, query = "") {
+  const page = await chromium.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  await page.goto(site.url + "lms.html" + query, { waitUntil: "load" });
+  const sco = await (await page.$("#sco")).contentFrame();
+  const picture = await (await sco.$("#frame")).contentFrame();
+  await ready(picture);
+  return { page, sco, picture, problems };
+}
+
+// The task at hand solved by script (or shown), once it is set.
+async function answer(sco, picture, { show = false } = {}) {
+  await sco.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+  const { kind, task } = await sco.evaluate(() => ({ kind: window.veltranoExercise.kind, task: window.veltranoExercise.task }));
+  if (show) await sco.click("#show");
+  else if (kind === "name") await sco.click(`#answers button[data-answer="${task.answer}"]`);
+  else await picture.evaluate((d) => window.veltrano.setState({ direction: d }), KINDS[kind].solution(task));
+  await sco.waitForFunction(() => document.getElementById("verdict").className !== "verdict", { polling: 50, timeout: 10000 });
+}
+const next = async (sco) => {
+  await sco.click("#next");
+  await sco.waitForFunction(() => document.getElementById("verdict").className === "verdict", { polling: 50, timeout: 10000 });
+};
+const recorded = (page) => page.evaluate(() => ({ calls: window.calls, cmi: window.runtime.renderCommitCMI(true).cmi }));
+
+describe("the SCORM 1.2 package", () => {
+  it("holds every file it loads inside its folder, and a manifest with what SCORM 1.2 requires", () => {
+    const pkg = packaged();
+    assert.deepEqual([...pkg.entries].sort(), ["imsmanifest.xml", ...FILES].sort());
+    for (const entry of pkg.entries) assert.ok(!path.isAbsolute(entry) && !entry.split("/").includes(".."), entry);
+    assert.deepEqual(manifestProblems(pkg.manifest, pkg.entries), []);
+    // Its defaults: any kind, three tasks, all three to pass.
+    assert.match(fs.readFileSync(path.join(pkg.unzipped, "exercise.html"), "utf8"), /data-kind="any" data-tasks="3" data-pass="3"/);
+    assert.match(pkg.manifest, /<adlcp:masteryscore>100<\/adlcp:masteryscore>/);
+    // The check fails when a required part is missing.
+    for (const [cut, expected] of [[/<schemaversion>1\.2<\/schemaversion>/, /schemaversion/], [/ identifier="org[^"]*"/, /identifier/],
+                                   [/ adlcp:scormtype="sco"/, /not a SCO/], [/<organizations default="veltrano">/, /default organization/],
+                                   [/<file href="page\.js"\/>/, /page\.js is not listed/]])
+      assert.match(manifestProblems(pkg.manifest.replace(cut, cut.source.startsWith("<organizations") ? "<organizations>" : ""), pkg.entries).join("; "), expected);
+    // Its nothing from outside: every address in its files is relative, or data:.
+    for (const file of FILES.filter((f) => /\.(html|css)$/.test(f)))
+      assert.doesNotMatch(fs.readFileSync(path.join(pkg.unzipped, file), "utf8"), /(src|href)="(https?:)?\/\//, file);
+  });
+
+  it("refuses parameters it cannot take, naming them", () => {
+    for (const [parameters, words] of [[{ kind: "quiz" }, /SCORM_KIND is one of any, match/], [{ tasks: 0 }, /SCORM_TASKS/],
+                                       [{ tasks: 2, pass: 3 }, /SCORM_PASS/]])
+      assert.throws(() => packaged(parameters), (e) => words.test(String(e.stderr)), JSON.stringify(parameters));
+  });
+
+  it("reports to the LMS: incomplete, then the score and passed, the session's time, LMSFinish last", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 2, pass: 2 })));
+    const { page, sco, picture, problems } = await launchSco(site);
+    await answer(sco, picture);
+    let { calls, cmi } = await recorded(page);
+    assert.deepEqual(calls.slice(0, 1), [["LMSInitialize", ""]]);
+    assert.ok(calls.some((c) => c[0] === "LMSSetValue" && c[1] === "cmi.core.lesson_status" && c[2] === "incomplete"));
+    assert.equal(cmi.core.lesson_status, "incomplete");
+    assert.equal(cmi.core.score.raw, "50");
+    await next(sco);
+    await answer(sco, picture);
+    ({ calls, cmi } = await recorded(page));
+    assert.equal(cmi.core.lesson_status, "passed");
+    assert.deepEqual([cmi.core.score.raw, cmi.core.score.min, cmi.core.score.max], ["100", "0", "100"]);
+    assert.match(cmi.core.session_time, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/);
+    const lms = calls.filter((c) => c[0] !== "LMSGetLastError" && c[0] !== "LMSGetErrorString");
+    assert.deepEqual(lms.at(-1), ["LMSFinish", ""]);
+    assert.deepEqual(lms.at(-2), ["LMSCommit", ""]);
+    assert.equal(calls.filter((c) => c[0] === "LMSFinish").length, 1);
+    assert.deepEqual(problems, []);
+    await page.close();
+    await site.close();
+  });
+
+  it("passes at the LMS's mastery score, fails when the pass is out of reach, finishes when the page is left", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "name", tasks: 2, pass: 2 })));
+    // A mastery score of 50: one of two solved passes.
+    let { page, sco, picture, problems } = await launchSco(site, "?mastery=50");
+    await answer(sco, picture);
+    assert.equal((await recorded(page)).cmi.core.lesson_status, "passed");
+    assert.deepEqual(problems, []);
+    await page.close();
+    // Shown is not solved: with two to pass, the first shown fails the set.
+    ({ page, sco, picture, problems } = await launchSco(site));
+    await answer(sco, picture, { show: true });
+    let { cmi, calls } = await recorded(page);
+    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw], ["failed", "0"]);
+    assert.equal(calls.filter((c) => c[0] === "LMSFinish").length, 0);
+    // The page left before the set is over: a last commit, then LMSFinish.
+    await sco.goto("about:blank");
+    calls = await page.evaluate(() => window.calls);
+    assert.deepEqual(calls.slice(-2), [["LMSCommit", ""], ["LMSFinish", ""]]);
+    assert.deepEqual(problems, []);
+    await page.close();
+    await site.close();
+  });
+
+  it("runs as the plain exercise with no LMS, and says so when the LMS refuses, throwing nothing", async () => {
+    const pkg = packaged({ kind: "match", tasks: 1 });
+    const site = await serve(lmsFolder(pkg));
+    const page = await chromium.newPage();
+    const problems = [];
+    page.on("pageerror", (e) => problems.push(e.message));
+    await page.goto(site.url + "sco/exercise.html", { waitUntil: "load" });
+    await ready(await (await page.$("#frame")).contentFrame());
+    await page.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+    assert.equal(await page.$eval("#note", (e) => e.hidden), true);
+    assert.deepEqual(problems, []);
+    await page.close();
+
+    const refused = await launchSco(site, "?refuse=1");
+    await answer(refused.sco, refused.picture);
+    assert.match(await refused.sco.$eval("#note", (e) => e.textContent), /did not take LMSSetValue cmi\.core\.\S+ \(error 405: Incorrect Data Type\)/);
+    assert.equal(await refused.sco.$eval("#verdict", (e) => e.className), "verdict solved");
+    assert.deepEqual(refused.problems, []);
+    await refused.page.close();
+    await site.close();
+  });
+});
