@@ -16,3 +16,9 @@ Module["instantiateWasm"] = function (imports, receive) {
   }
   return {};
 };
+
+// The program's "#canvas" is this instance's own canvas, whatever its id,
+// so that each picture in a document draws in its own.
+Module["preRun"] = [function () {
+  if (typeof specialHTMLTargets !== "undefined") specialHTMLTargets["#canvas"] = Module["canvas"];
+}];

@@ -20,6 +20,7 @@ describe("the words", () => {
     const made = new Set([...Object.keys(WORDS)].filter((k) => k.includes(".")));
     for (const p of PRESETS) for (const prefix of ["preset.", "presetNote."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
     for (const b of ["far", "nearer", "close", "there"]) assert.ok(made.delete("band." + b), "band." + b);
+    for (const status of ["incomplete", "passed", "failed"]) assert.ok(made.delete("status." + status), "status." + status);
     for (const g of ["solid", "shown", "demo", "turn", "pan"]) assert.ok(made.delete("group." + g), g);
     // The projections the description names: the first preset of each ratio, and any other.
     for (const id of [...new Set(PRESETS.map((p) => classify(projectionEntries(p.direction)).id)), "general"])

@@ -7,7 +7,7 @@
 // client can tell a page of Veltrano's and notice when another one loads.
 // "height" asks for {veltrano: 1, event: "height", height} (CSS px), now
 // and whenever the page's height changes.
-function listenToParent(api, listeners, shownState) {
+function listenToParent(api, listeners, shownState, root) {
   const CALLS = ["state", "getState", "setState", "setOptions", "key", "setDragMode", "reset", "picture", "controls"];
   const instance = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
   const subscribers = new Map();  // origin -> the change listener posting to it
@@ -50,7 +50,7 @@ function listenToParent(api, listeners, shownState) {
         }
         send({ result: true });
       } else if (call === "height") {
-        document.documentElement.classList.add("fit-height");
+        root.classList.add("fit-height");
         heights.add(origin);
         postHeight(origin);
         send({ result: true });

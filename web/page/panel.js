@@ -3,7 +3,8 @@
 // projections; the numbers as a person reads them, each exact float a
 // hover or a focus away; and, after the embed options, what the student
 // may press: a locked group is not shown, and a line says what the teacher set.
-function makePanel($, program, actions) {
+function makePanel(host, program, actions) {
+  const { $ } = host;
   const GROUPS = ["solid", "shown", "demo", "turn", "pan"];
   const keyButtons = [];  // [button, its row]
   const groups = {};      // group -> its row of the panel
@@ -28,7 +29,7 @@ function makePanel($, program, actions) {
       const set = element("div", undefined, "group " + group);
       set.setAttribute("role", "group");
       const name = element("span", words("group." + group), "group-name");
-      name.id = "group-" + group;
+      name.id = host.id("group-" + group);
       set.setAttribute("aria-labelledby", name.id);
       const keys = element("span", undefined, "group-keys");
       for (const c of rows) {
@@ -133,8 +134,8 @@ function makePanel($, program, actions) {
   // What is locked is not shown, and the line says what the teacher set;
   // what is hidden does not show.
   function showOptions(options) {
-    document.body.classList.toggle("no-panel", !options.panel);
-    document.body.classList.toggle("no-controls", !options.controls);
+    host.body.classList.toggle("no-panel", !options.panel);
+    host.body.classList.toggle("no-controls", !options.controls);
     const set = [];
     for (const [group, row] of Object.entries(groups)) {
       const lock = program.table.controls.find((c) => c.group === group).lock;

@@ -4,7 +4,7 @@
 // MAX_PIXEL_RATIO), its lines as wide in CSS pixels at every ratio.
 const MAX_PIXEL_RATIO = 3;
 
-function makeSizing(canvas) {
+function makeSizing(canvas, body) {
   let program = null;
   let css = null;      // [width, height] in CSS pixels, as the layout gives them
   let buffer = null;   // [width, height, ratio] the program draws at now
@@ -39,7 +39,7 @@ function makeSizing(canvas) {
     },
     // A size the embedding page fixed, in CSS pixels.
     fix(width, height) {
-      document.body.classList.add("fixed-size");
+      body.classList.add("fixed-size");
       canvas.style.setProperty("--fixed-width", width + "px");
       canvas.style.setProperty("--fixed-height", height + "px");
     },

@@ -4,7 +4,7 @@
 // chooses the picture with a tap on it or two fingers at once; the first
 // swipe says so, briefly. The embedding page may ask for direct touch
 // instead (touch=direct).
-function makeTouch(canvas, hint, text) {
+function makeTouch(canvas, hint, text, body) {
   let cooperative = false;
   let active = true;
   let told = false;
@@ -12,7 +12,7 @@ function makeTouch(canvas, hint, text) {
 
   function activate() {
     active = true;
-    document.body.classList.add("touch-active");
+    body.classList.add("touch-active");
     hint.hidden = true;
   }
 
@@ -41,8 +41,8 @@ function makeTouch(canvas, hint, text) {
     set(framed, direct) {
       cooperative = framed && !direct;
       active = !cooperative;
-      document.body.classList.toggle("cooperative", cooperative);
-      document.body.classList.toggle("touch-active", active);
+      body.classList.toggle("cooperative", cooperative);
+      body.classList.toggle("touch-active", active);
     },
     // Whether a touch event goes to the program: the picture chosen, or two fingers.
     takes: (e) => active || e.touches.length >= 2,

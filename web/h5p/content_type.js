@@ -1,0 +1,114 @@
+// H5P.Veltrano, the exercise as an H5P content type: the exercise and its
+// picture built in the host's element from this library's scripts (no
+// frame, no file of their own), each instance with its own ids, its own
+// program (createVeltrano) and its own state, so that several share one
+// document. It follows H5P's question contract (getScore, getMaxScore,
+// getAnswerGiven, showSolutions, resetTask) and, when the set of tasks is
+// over, triggers xAPI's answered and completed with the exercise's result;
+// H5P gives them the host's actor and object.
+//
+// Its parameters (semantics.json): kind (any, or one of the kinds), solid
+// (any, or one by name), tasks (how many make the set), pass (how many
+// solved pass), locks (more of the page's locks, by name, with commas).
+let instances = 0;
+
+function VeltranoContent(params, contentId, extras) {
+  H5P.EventDispatcher.call(this);
+  const p = params && typeof params === "object" ? params : {};
+  this.contentId = contentId;
+  this.extras = extras || {};
+  this.parameters = {
+    kind: typeof p.kind === "string" ? p.kind : "any",
+    solid: typeof p.solid === "string" || typeof p.solid === "number" ? p.solid : "any",
+    tasks: p.tasks === undefined ? 1 : p.tasks,
+    pass: p.pass === undefined ? (p.tasks === undefined ? 1 : p.tasks) : p.pass,
+    locks: typeof p.locks === "string" ? p.locks.split(/[\s,]+/).filter((n) => n) : [],
+  };
+  this.exercise = null;
+  this.result = null;  // the set's result, once it is over
+}
+VeltranoContent.prototype = Object.create(H5P.EventDispatcher.prototype);
+VeltranoContent.prototype.constructor = VeltranoContent;
+
+VeltranoContent.prototype.attach = function ($container) {
+  const container = $container && $container.get ? $container.get(0) : $container;
+  if (this.exercise) return container.append(this.wrapper);
+  const prefix = "veltrano-" + ++instances + "-";
+  const element = (className, ...children) => {
+    const e = document.createElement("div");
+    e.className = className;
+    e.append(...children);
+    return e;
+  };
+  // The exercise, its frame's place taken by the page.
+  const exerciseBody = element("veltrano-exercise-body", ...buildMarkup(EXERCISE_MARKUP, prefix, { main: "section" }));
+  const pageBody = element("veltrano-page-body", ...buildMarkup(PAGE_MARKUP, prefix, { main: "div", header: "div" }));
+  const pageRoot = element("veltrano-page fit-height", pageBody);
+  this.wrapper = element("veltrano-exercise", exerciseBody);
+  const $ = (id) => this.wrapper.querySelector('[id="' + prefix + id + '"]');
+  $("frame").replaceWith(pageRoot);
+  $("exercise").setAttribute("aria-labelledby", prefix + "title");
+  container.classList.add("h5p-veltrano");
+  container.append(this.wrapper);
+
+  const page = startPage({ $, id: (name) => prefix + name, body: pageBody, root: pageRoot, standalone: false,
+                           options: { panel: 0, mode: "direction", touch: "direct" } });
+  this.exercise = startExercise({
+    $, body: exerciseBody, parameters: this.parameters, veltrano: page,
+    setEnded: (standing, ms, response) => this.ended(standing, ms, response),
+  });
+  // The host's frame follows the exercise's height.
+  new ResizeObserver(() => this.trigger("resize")).observe(this.wrapper);
+};
+
+// The set is over: its result, as answered and as completed.
+VeltranoContent.prototype.ended = function (standing, ms, response) {
+  this.result = {
+    score: { raw: standing.solved, min: 0, max: standing.tasks, scaled: standing.solved / standing.tasks },
+    success: standing.status === "passed", completion: true, duration: isoDuration(ms), response: String(response || ""),
+  };
+  for (const verb of ["answered", "completed"]) {
+    const event = this.createXAPIEventTemplate(verb);
+    const object = event.data.statement.object;
+    if (object && object.definition) {
+      object.definition.type = "http://adlnet.gov/expapi/activities/cmi.interaction";
+      object.definition.interactionType = "other";
+    }
+    event.data.statement.result = JSON.parse(JSON.stringify(this.result));
+    this.trigger(event);
+  }
+};
+
+VeltranoContent.prototype.getScore = function () {
+  const s = this.exercise && this.exercise.standing;
+  return s ? s.solved : 0;
+};
+VeltranoContent.prototype.getMaxScore = function () {
+  const s = this.exercise && this.exercise.standing;
+  return s ? s.tasks : this.parameters.tasks;
+};
+VeltranoContent.prototype.getAnswerGiven = function () {
+  const s = this.exercise && this.exercise.standing;
+  return !!(s && s.ended > 0) || !!(this.exercise && this.exercise.answered);
+};
+// The goal shown: its direction set (or the answer named); not a success.
+VeltranoContent.prototype.showSolutions = function () {
+  if (this.exercise) this.exercise.showMe();
+};
+// A new set, nothing answered.
+VeltranoContent.prototype.resetTask = function () {
+  this.result = null;
+  if (this.exercise) this.exercise.restart();
+};
+VeltranoContent.prototype.getXAPIData = function () {
+  const event = this.createXAPIEventTemplate("answered");
+  if (this.result) event.data.statement.result = JSON.parse(JSON.stringify(this.result));
+  return { statement: event.data.statement };
+};
+VeltranoContent.prototype.getTitle = function () {
+  const metadata = this.extras.metadata || {};
+  return H5P.createTitle ? H5P.createTitle(metadata.title || "Veltrano") : metadata.title || "Veltrano";
+};
+
+window.H5P = window.H5P || {};
+H5P.Veltrano = VeltranoContent;

@@ -1,0 +1,10 @@
+// The page alone in its document: one picture, its markup the document's.
+startPage({
+  $: (id) => document.getElementById(id),
+  id: (name) => name,
+  body: document.body,
+  root: document.documentElement,
+  standalone: true,
+  // veltrano.js comes after this script: both have run when the document's content is loaded.
+  scriptsRun: new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true })),
+});
