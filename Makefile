@@ -4,6 +4,7 @@
 #   make test     install what testing needs, build everything, run every test
 #   make web      install what the page needs, build it, serve it on 127.0.0.1:$(WEB_PORT)
 #   make scorm    the exercise as a SCORM 1.2 package (SCORM_KIND, SCORM_TASKS, SCORM_PASS or SCORM_CONFIG)
+#   make h5p      the exercise as an H5P content type, with content made with it
 #   make bench    the benchmarks, in build folders of their own
 #   make package  the Debian package
 #   make clean    remove every build folder
@@ -34,7 +35,7 @@ tests_off_at_first = $(if $(wildcard $(1)/CMakeCache.txt),,-DVELTRANO_TESTS=OFF)
 export NODE_PATH ?= /usr/share/nodejs
 GTEST_WASM = $(WEB_BUILD)/googletest-install/lib/cmake/GTest
 
-.PHONY: all program run test test-build web web-page web-test-build scorm bench package clean
+.PHONY: all program run test test-build web web-page web-test-build scorm h5p bench package clean
 
 all: program
 
@@ -73,6 +74,10 @@ SCORM_CONFIG ?=
 scorm: web-page
 	cmake -DPAGE="$(CURDIR)/$(WEB_BUILD)/page" -DOUT="$(CURDIR)/$(WEB_BUILD)/veltrano-exercise-scorm12.zip" \
 		-DCONFIG="$(SCORM_CONFIG)" -DKIND="$(SCORM_KIND)" -DTASKS="$(SCORM_TASKS)" -DPASS="$(SCORM_PASS)" -P cmake/scorm_package.cmake
+
+# The exercise as an H5P content type, and content made with it.
+h5p: web-page
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target veltrano_h5p
 
 # The page and the unit tests built to WebAssembly, against a GoogleTest
 # built from Debian's sources with the same compiler.

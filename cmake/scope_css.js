@@ -3,12 +3,12 @@
 // :root and html meaning the element itself, body the element inside it
 // that stands for the body, and #name the element whose data-id is name
 // (its id there carries a prefix of its own):
-//   node scope_css.js page.css .veltrano-page .veltrano-page-body out.css
+//   node scope_css.js out.css page.css .veltrano-page .veltrano-page-body [more.css .scope .body ...]
 "use strict";
 const fs = require("fs");
 
-const [input, scope, body, output] = process.argv.slice(2);
-const css = fs.readFileSync(input, "utf8").replace(/\/\*[\s\S]*?\*\//g, "");
+const [output, ...groups] = process.argv.slice(2);
+let scope, body;
 
 // Splits at the commas not inside parentheses.
 function splitList(list) {
@@ -55,4 +55,9 @@ function walk(text) {
   return out;
 }
 
-fs.writeFileSync(output, walk(css));
+let out = "";
+for (let k = 0; k + 2 < groups.length; k += 3) {
+  [scope, body] = [groups[k + 1], groups[k + 2]];
+  out += walk(fs.readFileSync(groups[k], "utf8").replace(/\/\*[\s\S]*?\*\//g, ""));
+}
+fs.writeFileSync(output, out);

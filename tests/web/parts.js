@@ -22,7 +22,7 @@ function parts(names, wanted, globals = {}) {
 // Every part's source, by name, of the page and the exercise.
 function sources() {
   const all = {};
-  for (const folder of ["page", "exercise"])
+  for (const folder of ["page", "exercise", "h5p"])
     for (const f of fs.readdirSync(path.join(WEB, folder)).filter((f) => f.endsWith(".js")))
       all[folder === "page" ? f.slice(0, -3) : folder + "/" + f.slice(0, -3)] = fs.readFileSync(path.join(WEB, folder, f), "utf8");
   return all;

@@ -6,8 +6,8 @@ const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
 const { parts, sources } = require("./parts");
 
-const { WORDS, words, PRESETS, classify, projectionEntries } =
-  parts(["strings", "presets"], ["WORDS", "words", "PRESETS", "classify", "projectionEntries"]);
+const { WORDS, words, PRESETS, classify, projectionEntries, KINDS } =
+  parts(["strings", "number_text", "presets", "exercise/kinds"], ["WORDS", "words", "PRESETS", "classify", "projectionEntries", "KINDS"]);
 
 describe("the words", () => {
   it("are all there for every words() of the parts, and all in use", () => {
@@ -21,6 +21,7 @@ describe("the words", () => {
     for (const p of PRESETS) for (const prefix of ["preset.", "presetNote."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
     for (const b of ["far", "nearer", "close", "there"]) assert.ok(made.delete("band." + b), "band." + b);
     for (const status of ["incomplete", "passed", "failed"]) assert.ok(made.delete("status." + status), "status." + status);
+    for (const kind of Object.keys(KINDS)) assert.ok(made.delete("kind." + kind), "kind." + kind);
     for (const g of ["solid", "shown", "demo", "turn", "pan"]) assert.ok(made.delete("group." + g), g);
     // The projections the description names: the first preset of each ratio, and any other.
     for (const id of [...new Set(PRESETS.map((p) => classify(projectionEntries(p.direction)).id)), "general"])

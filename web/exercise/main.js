@@ -247,7 +247,7 @@ function startExercise(host) {
   function showMe() {
     if (!task) return;
     // After the answer, the solution is only shown again.
-    if (answered) return kind === "name" ? undefined : veltrano.setState({ direction: KINDS[kind].solution(task) });
+    if (answered) return kind === "name" ? undefined : Promise.resolve(veltrano.setState({ direction: KINDS[kind].solution(task) }));
     shown = true;
     attempts += 1;
     if (kind === "name") {
@@ -255,7 +255,8 @@ function startExercise(host) {
       report(false, "");
       return finish(false, null, name);
     }
-    veltrano.setState({ direction: KINDS[kind].solution(task) }).then(() => veltrano.getState()).then((state) => finish(false, state));
+    // The page's own calls answer at once, the client's by promise: either way, in turn.
+    Promise.resolve(veltrano.setState({ direction: KINDS[kind].solution(task) })).then(() => veltrano.getState()).then((state) => finish(false, state));
   }
 
   function start() {

@@ -5,13 +5,12 @@
 // document. It follows H5P's question contract (getScore, getMaxScore,
 // getAnswerGiven, showSolutions, resetTask) and, when the set of tasks is
 // over, triggers xAPI's answered and completed with the exercise's result;
-// H5P gives them the host's actor and object.
+// H5P gives them the host's actor and object. instance.veltrano is the
+// picture's API, instance.exercise what the task is.
 //
 // Its parameters (semantics.json): kind (any, or one of the kinds), solid
 // (any, or one by name), tasks (how many make the set), pass (how many
 // solved pass), locks (more of the page's locks, by name, with commas).
-let instances = 0;
-
 function VeltranoContent(params, contentId, extras) {
   H5P.EventDispatcher.call(this);
   const p = params && typeof params === "object" ? params : {};
@@ -33,7 +32,11 @@ VeltranoContent.prototype.constructor = VeltranoContent;
 VeltranoContent.prototype.attach = function ($container) {
   const container = $container && $container.get ? $container.get(0) : $container;
   if (this.exercise) return container.append(this.wrapper);
-  const prefix = "veltrano-" + ++instances + "-";
+  // A number no other instance in the document has (this script may be loaded once for each content).
+  const taken = [...document.querySelectorAll("[data-veltrano-instance]")].map((e) => Number(e.dataset.veltranoInstance));
+  const number = Math.max(0, ...taken) + 1;
+  const prefix = "veltrano-" + number + "-";   // the exercise's ids
+  const pagePrefix = prefix + "page-";           // the picture's, which has some of the same names
   const element = (className, ...children) => {
     const e = document.createElement("div");
     e.className = className;
@@ -42,17 +45,20 @@ VeltranoContent.prototype.attach = function ($container) {
   };
   // The exercise, its frame's place taken by the page.
   const exerciseBody = element("veltrano-exercise-body", ...buildMarkup(EXERCISE_MARKUP, prefix, { main: "section" }));
-  const pageBody = element("veltrano-page-body", ...buildMarkup(PAGE_MARKUP, prefix, { main: "div", header: "div" }));
-  const pageRoot = element("veltrano-page fit-height", pageBody);
+  const pageBody = element("veltrano-page-body", ...buildMarkup(PAGE_MARKUP, pagePrefix, { main: "div", header: "div" }));
+  const pageRoot = element("veltrano-page fit-height stacked", pageBody);
   this.wrapper = element("veltrano-exercise", exerciseBody);
-  const $ = (id) => this.wrapper.querySelector('[id="' + prefix + id + '"]');
+  this.wrapper.dataset.veltranoInstance = number;
+  const within = (start) => (id) => this.wrapper.querySelector('[id="' + start + id + '"]');
+  const $ = within(prefix);
   $("frame").replaceWith(pageRoot);
   $("exercise").setAttribute("aria-labelledby", prefix + "title");
   container.classList.add("h5p-veltrano");
   container.append(this.wrapper);
 
-  const page = startPage({ $, id: (name) => prefix + name, body: pageBody, root: pageRoot, standalone: false,
-                           options: { panel: 0, mode: "direction", touch: "direct" } });
+  const page = startPage({ $: within(pagePrefix), id: (name) => pagePrefix + name, body: pageBody, root: pageRoot, standalone: false,
+                           options: { panel: 0, mode: "direction" }, touch: "direct" });
+  this.veltrano = page;  // the picture's calls, as window.veltrano has them on the page alone
   this.exercise = startExercise({
     $, body: exerciseBody, parameters: this.parameters, veltrano: page,
     setEnded: (standing, ms, response) => this.ended(standing, ms, response),

@@ -8,7 +8,8 @@
 // the markup), id (that id as the markup writes it), body (where the
 // page's state classes go), root (the page's root), standalone (the page
 // alone in its document: its address, title, window.veltrano and messages
-// are its own), options (the embed options, when the host gives them),
+// are its own), options (the embed options, when the host gives them, as
+// setOptions takes them), touch ("direct" or "cooperative", likewise),
 // scriptsRun (a promise of the document's scripts having run, when the
 // program's comes later)};
 // it returns the picture's API.
@@ -317,8 +318,9 @@ function startPage(host) {
       const { options: asked, refused } = queryOptions(location.search, program.table.locks);
       Object.assign(options, asked);
       if (refused.length) note(words("notFromAddress", { refused: refused.join("; ") }));
-    } else if (host.options) {
-      Object.assign(options, checkedOptions(host.options, program.table.locks));
+    } else {
+      if (host.options) Object.assign(options, checkedOptions(host.options, program.table.locks));
+      if (host.touch) options.touch = host.touch;
     }
     if (options.size) sizing.fix(...options.size);
     touch.set(window.top !== window, options.touch === "direct");

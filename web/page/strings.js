@@ -69,6 +69,9 @@ const WORDS = {
   notFromAddress: "Not taken from the address: {refused}.",
   // The exercise.
   exerciseTitle: "Veltrano exercise: find the projection",
+  "kind.match": "Match the goal's shadow",
+  "kind.name": "Name the projection",
+  "kind.entries": "Reach the matrix entries",
   taskMatch: "Make the shadow of the {solid} cover the goal's shadow, drawn in amber.",
   taskName: "Which projection shows the {solid} here?",
   taskEntries: "Make entry (1, 3) of the projection matrix {a} and entry (2, 3) {b}.",
