@@ -79,6 +79,7 @@ async function launchSco(site, query = "") {
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
   page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  page.on("request", (r) => { if (!r.url().startsWith(site.url) && !r.url().startsWith("data:")) problems.push("from outside: " + r.url()); });
   await page.goto(site.url + "lms.html" + query, { waitUntil: "load" });
   const sco = await (await page.$("#sco")).contentFrame();
   const picture = await (await sco.$("#frame")).contentFrame();
