@@ -1,6 +1,10 @@
 # Writes a page file smaller: scripts through Emscripten's own minifier
 # (whitespace and comments), style sheets without comments and runs of
 # spaces. Run with -DSOURCE=... -DTARGET=... -DNODE=... -DMINIFIER=...
+# The target's folder first: the first file written there may be a script,
+# whose minifier's output goes straight to the file.
+get_filename_component(folder ${TARGET} DIRECTORY)
+file(MAKE_DIRECTORY ${folder})
 if(SOURCE MATCHES "\\.js$")
   execute_process(COMMAND ${NODE} ${MINIFIER} ${SOURCE} minifyWhitespace
                   OUTPUT_FILE ${TARGET} RESULT_VARIABLE failed ERROR_VARIABLE why)
