@@ -92,7 +92,8 @@ async function exercise(browser, query, { launched = false } = {}) {
   await page.goto(exerciseSite.url + "exercise.html?page=" + encodeURIComponent(site.url) + "&" + query + launch, { waitUntil: "load" });
   const frame = await (await page.$("#frame")).contentFrame();
   await ready(frame);
-  await page.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+  // The task set, and what lies under the frame shown.
+  await page.waitForFunction(() => window.veltranoExercise.task && !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
   await settle(frame);
   return { page, frame, errors, task: await page.evaluate(() => window.veltranoExercise.task) };
 }
@@ -242,7 +243,7 @@ describe("the exercise's reports", () => {
     const page = await browsers.chromium.newPage();
     await page.goto(exerciseSite.url + "exercise.html?page=" + encodeURIComponent(site.url) + "&kind=match&endpoint=" +
                     encodeURIComponent("https://elsewhere.invalid/xapi/"), { waitUntil: "load" });
-    await page.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+    await page.waitForFunction(() => window.veltranoExercise.task && !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
     await page.click("#show");
     await page.waitForFunction(() => !document.getElementById("note").hidden, { polling: 50, timeout: 5000 });
     assert.match(await page.$eval("#note", (e) => e.textContent), /elsewhere\.invalid/);
@@ -252,6 +253,31 @@ describe("the exercise's reports", () => {
   it("a broken statement does not pass the validation, so that the check can fail", () => {
     assert.notDeepEqual(validate({ verb: { id: "http://adlnet.gov/expapi/verbs/answered" }, object: { id: "http://x/y" },
                                    result: { duration: "45 s" } }), []);
+  });
+});
+
+describe("the exercise as it loads", () => {
+  it("moves nothing the student sees, in it or in its frame, for each kind (no layout shift)", async () => {
+    const plain = await serve(PAGE);  // the page of the same origin, so that its frame's shifts are seen too
+    try {
+      for (const exerciseKind of Object.keys(KINDS)) {
+        const page = await browsers.chromium.newPage();
+        await page.setViewport({ width: 412, height: 823, hasTouch: true, isMobile: true });
+        await page.evaluateOnNewDocument(() => {
+          window.shifts = [];
+          new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts.push(e.value); })
+            .observe({ type: "layout-shift", buffered: true });
+        });
+        await page.goto(plain.url + "exercise.html?kind=" + exerciseKind, { waitUntil: "load" });
+        const frame = await (await page.$("#frame")).contentFrame();
+        await ready(frame);
+        await page.waitForFunction(() => !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
+        assert.deepEqual([await page.evaluate(() => window.shifts), await frame.evaluate(() => window.shifts)], [[], []], exerciseKind);
+        await page.close();
+      }
+    } finally {
+      await plain.close();
+    }
   });
 });
 

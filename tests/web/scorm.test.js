@@ -89,7 +89,7 @@ async function launchSco(site, query = "") {
 
 // The task at hand solved by script (or shown), once it is set.
 async function answer(sco, picture, { show = false } = {}) {
-  await sco.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+  await sco.waitForFunction(() => window.veltranoExercise.task && !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
   const { kind, task } = await sco.evaluate(() => ({ kind: window.veltranoExercise.kind, task: window.veltranoExercise.task }));
   if (show) await sco.click("#show");
   else if (kind === "name") await sco.click(`#answers button[data-answer="${task.answer}"]`);

@@ -99,8 +99,9 @@ function startExercise(host) {
     return words("taskEntries", { a: peopleText(task.entries[0]), b: peopleText(task.entries[1]) });
   }
 
+  const kindOfChance = () => Object.keys(KINDS)[Math.floor(random() * Object.keys(KINDS).length)];
   async function newTask(fixedKind) {
-    kind = fixedKind || Object.keys(KINDS)[Math.floor(random() * Object.keys(KINDS).length)];
+    kind = fixedKind || kindOfChance();
     task = { ...KINDS[kind].make(random), solid: solidOf() };
     answered = shown = false;
     attempts = 0;
@@ -289,8 +290,14 @@ function startExercise(host) {
     $("show").textContent = words("showMe");
     $("next").textContent = words("newExercise");
     $("meter-label").textContent = words("howClose");
+    // The first task's kind now, so that the page starts with its options
+    // and the words that say how are there before the picture.
+    const first = fixed || kindOfChance();
+    $("how").textContent = words(first === "name" ? "howName" : "howDrag");
     if (alone) {
-      url.search = "panel=0&mode=direction&touch=direct";
+      host.body.classList.add("settling");
+      const { panel, mode, lock } = KINDS[first].options;
+      url.search = `panel=${panel}&mode=${mode}&lock=${lock.join(",")}&touch=direct`;
       url.hash = "";
       const frame = $("frame");
       // Opened from disk, the page can only load its files in a frame of its
@@ -310,12 +317,29 @@ function startExercise(host) {
       .then((rows) => {
         solids = solidNames(rows);
         if (!solids || !solids.length) throw new Error(words("notVeltranoAnswer"));
-        return newTask(fixed);
+        return newTask(fixed || first);
       })
+      .then(() => { if (alone) shownWhenSettled(); })
       .catch((e) => {
+        host.body.classList.remove("settling");
         $("task").textContent = words("cannotStart");
         note(words("pictureCannotRun", { reason: e.message }));
       });
+    // What lies under the frame shows once the frame's height has held for a
+    // few frames (or after two seconds, whatever it does).
+    function shownWhenSettled() {
+      const frame = $("frame");
+      let last = -1, still = 0;
+      const until = performance.now() + 2000;
+      const look = () => {
+        const height = frame.offsetHeight;
+        still = height === last ? still + 1 : 0;
+        last = height;
+        if (still >= 5 || performance.now() > until) host.body.classList.remove("settling");
+        else requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    }
     // A fresh set, as at the start: nothing answered, a new task.
     return () => {
       if (setGiven) taskSet = makeTaskSet(setGiven);
