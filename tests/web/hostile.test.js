@@ -271,6 +271,10 @@ describe("the exercise", () => {
     it(`frames a lying page in a sandbox, in ${kind}: no tab taken, no uncaught error, a note`, async () => {
       const browser = kind === "chromium" ? chromium : await launch("firefox");
       const liar = await serve(folderWith({ "index.html": impostor((r, reply) => {
+        if (r.call === "height") {
+          for (const height of ["x", 1e9, -5, 2.5, null]) parent.postMessage({ veltrano: 1, event: "height", height }, "*");
+          return reply(r, { result: true });
+        }
         if (r.call !== "subscribe") return reply(r, { result: true });
         for (const state of [null, {}, { matrix: "x" }, { matrix: [[1, 2]] }, 5])
           parent.postMessage({ veltrano: 1, event: "change", state }, "*");
@@ -281,6 +285,7 @@ describe("the exercise", () => {
         await page.waitForFunction(() => !document.getElementById("note").hidden, { timeout: 10000, polling: 100 });
         assert.match(await page.$eval("#note", (e) => e.textContent), /not Veltrano's/);
         assert.doesNotMatch(await page.$eval("#verdict", (e) => e.textContent), /Solved/);
+        assert.equal(await page.$eval("#frame", (e) => e.style.height), "", "no height it sent was taken");
         const box = await (await page.$("#frame")).boundingBox();
         await page.mouse.click(box.x + 40, box.y + 20);  // the liar tries to take the tab
         await new Promise((r) => setTimeout(r, 1000));
