@@ -10,7 +10,7 @@ list(GET parts 1 MINOR)
 list(GET parts 2 PATCH)
 
 # The kinds, as the exercise lists them, each with its label from the page's words.
-file(READ ${here}/web/page/strings.js words)
+file(READ ${here}/web/words/en.js words)
 file(STRINGS ${here}/web/exercise/kinds.js rows REGEX "^  [a-z]+: {$")
 set(KIND_OPTIONS "{ \"value\": \"any\", \"label\": \"Any, another at each new task\" }")
 foreach(row IN LISTS rows)

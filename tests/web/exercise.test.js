@@ -257,10 +257,10 @@ describe("the exercise's reports", () => {
 });
 
 describe("the exercise as it loads", () => {
-  it("moves nothing the student sees, in it or in its frame, for each kind (no layout shift)", async () => {
+  it("moves nothing the student sees, in it or in its frame, for each kind and the page alone (no layout shift)", async () => {
     const plain = await serve(PAGE);  // the page of the same origin, so that its frame's shifts are seen too
     try {
-      for (const exerciseKind of Object.keys(KINDS)) {
+      for (const exerciseKind of [...Object.keys(KINDS), null]) {  // null: the page alone
         const page = await browsers.chromium.newPage();
         await page.setViewport({ width: 412, height: 823, hasTouch: true, isMobile: true });
         await page.evaluateOnNewDocument(() => {
@@ -268,6 +268,14 @@ describe("the exercise as it loads", () => {
           new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts.push(e.value); })
             .observe({ type: "layout-shift", buffered: true });
         });
+        if (!exerciseKind) {
+          await page.goto(plain.url, { waitUntil: "load" });
+          await ready(page);
+          await settle(page);
+          assert.deepEqual(await page.evaluate(() => window.shifts), [], "the page alone");
+          await page.close();
+          continue;
+        }
         await page.goto(plain.url + "exercise.html?kind=" + exerciseKind, { waitUntil: "load" });
         const frame = await (await page.$("#frame")).contentFrame();
         await ready(frame);

@@ -19,6 +19,11 @@
 function startExercise(host) {
   const { $ } = host;
   const alone = !!host.standalone;
+  useLanguage(alone ? languageAsked(location.search) : host.language || document.documentElement.lang || null, navigator.languages || []);
+  const root = alone ? document.documentElement : host.body;
+  root.lang = languageNow();
+  root.dir = words("language.dir");
+  wordsIntoMarkup(host.body);
   const query = alone ? new URLSearchParams(location.search) : new URLSearchParams();
   // The teacher's settings: the page's data-* alone, the host's parameters inside another page.
   const given = host.parameters || {};
@@ -93,7 +98,7 @@ function startExercise(host) {
 
   // What the student is asked, in what they see.
   function taskWords() {
-    const solid = solids[task.solid - 1];
+    const solid = solidName(solids[task.solid - 1]);
     if (kind === "match") return words("taskMatch", { solid });
     if (kind === "name") return words("taskName", { solid });
     return words("taskEntries", { a: peopleText(task.entries[0]), b: peopleText(task.entries[1]) });
@@ -297,7 +302,7 @@ function startExercise(host) {
     if (alone) {
       host.body.classList.add("settling");
       const { panel, mode, lock } = KINDS[first].options;
-      url.search = `panel=${panel}&mode=${mode}&lock=${lock.join(",")}&touch=direct`;
+      url.search = `panel=${panel}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${languageNow()}`;
       url.hash = "";
       const frame = $("frame");
       // Opened from disk, the page can only load its files in a frame of its

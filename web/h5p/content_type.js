@@ -56,11 +56,12 @@ VeltranoContent.prototype.attach = function ($container) {
   container.classList.add("h5p-veltrano");
   container.append(this.wrapper);
 
-  const page = startPage({ $: within(pagePrefix), id: (name) => pagePrefix + name, body: pageBody, root: pageRoot, standalone: false,
+  const language = (this.extras.metadata && this.extras.metadata.defaultLanguage) || null;
+  const page = startPage({ language, $: within(pagePrefix), id: (name) => pagePrefix + name, body: pageBody, root: pageRoot, standalone: false,
                            options: { panel: 0, mode: "direction" }, touch: "direct" });
   this.veltrano = page;  // the picture's calls, as window.veltrano has them on the page alone
   this.exercise = startExercise({
-    $, body: exerciseBody, parameters: this.parameters, veltrano: page,
+    $, body: exerciseBody, language, parameters: this.parameters, veltrano: page,
     setEnded: (standing, ms, response) => this.ended(standing, ms, response),
   });
   // The host's frame follows the exercise's height.

@@ -6,7 +6,8 @@
 //
 // startPage(host) starts one picture: host is {$ (an element by its id in
 // the markup), id (that id as the markup writes it), body (where the
-// page's state classes go), root (the page's root), standalone (the page
+// page's state classes go), root (the page's root, which takes its lang
+// and dir), language (the language asked, inside another page), standalone (the page
 // alone in its document: its address, title, window.veltrano and messages
 // are its own), options (the embed options, when the host gives them, as
 // setOptions takes them), touch ("direct" or "cooperative", likewise),
@@ -16,6 +17,15 @@
 function startPage(host) {
   const { $ } = host;
   const canvas = $("canvas");
+  // The language first: every word after this is in it. The page alone
+  // takes lang= or the reader's preferences; inside another page, the
+  // language that page gives, or its document's.
+  useLanguage(host.standalone ? languageAsked(location.search) : host.language || document.documentElement.lang || null,
+              navigator.languages || []);
+  host.root.lang = languageNow();
+  host.root.dir = words("language.dir");
+  if (host.standalone) document.title = words("pageTitle");
+  wordsIntoMarkup(host.body);
   let resolveReady, rejectReady;
   const whenReady = new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; });
   whenReady.catch(() => {});  // a page that does not wait for it logs nothing
@@ -32,7 +42,8 @@ function startPage(host) {
   const sizing = makeSizing(canvas, host.body);
   const touch = makeTouch(canvas, $("touch-hint"), words("touchHint"), host.body);
   const announcer = makeAnnouncer($("announce"), () => page.program.now(), (before, after, told) =>
-    changeWords(before, after, told, { solids: page.program.table.solids, switches: page.program.switches.map((c) => ({ field: c.changes, caption: c.caption })),
+    changeWords(before, after, told, { solids: page.program.table.solids.map(solidName),
+                                       switches: page.program.switches.map((c) => ({ field: c.changes, caption: named("caption." + c.caption, c.caption) })),
                                        numbers: options.panel, name: (d) => { const p = presetOf(d); return p ? words("preset." + p.id) : ""; } }));
   const say = announcer.say;
 
@@ -92,7 +103,7 @@ function startPage(host) {
     throw new TypeError(words("keyIs"));
   }
   // What a key's row tells of itself in words, beyond what the state shows: a turn.
-  const keyTells = (row) => (row && row.group === "turn" ? { text: words("sayTurn", { way: row.caption }) } : undefined);
+  const keyTells = (row) => (row && row.group === "turn" ? { text: words("sayTurn", { way: named("caption." + row.caption, row.caption) }) } : undefined);
   const rowOfByte = (byte) => page.program.table.controls.find((c) => c.keys.includes(String.fromCharCode(byte)));
   page.key = (k) => {
     const byte = keyByte(k);
@@ -244,8 +255,9 @@ function startPage(host) {
                                                                                   y: peopleText(s.direction[1]), name })
                                                 : padPlace(s.direction),
                             beyond: words("padBeyond") });
-    description.show(s, page.program.table.solids[s.solid - 1] || "", () => page.program.solidPoints());
-    if (!options.panel) $("picture-summary").textContent = words("pictureSummaryPlain", { solid: page.program.table.solids[s.solid - 1] || "" });
+    const solid = page.program.table.solids[s.solid - 1] ? solidName(page.program.table.solids[s.solid - 1]) : "";
+    description.show(s, solid, () => page.program.solidPoints());
+    if (!options.panel) $("picture-summary").textContent = words("pictureSummaryPlain", { solid });
   }
 
   // Where the dot is, without numbers, for a page that hides them.
@@ -293,6 +305,7 @@ function startPage(host) {
     message.textContent = text;
     message.setAttribute("role", "alert");
     canvas.replaceWith(message);
+    $("picture").classList.remove("starting");
     $("panel").hidden = true;  // nothing to show, nothing to press
     rejectReady(failed);
   }
@@ -346,6 +359,7 @@ function startPage(host) {
     moduleArg._veltranoStart();
     canvas.setAttribute("aria-keyshortcuts", program.table.controls.filter((c) => c.keys).map((c) => c.label).join(" "));
     applyOptions();
+    $("picture").classList.remove("starting");
     if (host.standalone) applyLink();
     sizing.start(program);
     // The picture takes the keys at load, alone at the top, but never inside another page or its frame.

@@ -19,7 +19,9 @@ function makePanel(host, program, actions) {
   }
   // Text set only when it changes: the panel is not laid out again for nothing.
   const setText = (e, text) => { if (e.textContent !== text) e.textContent = text; };
-  const caption = (c) => c.caption.replace(/^-/, "\u2212");
+  // A row's caption and what it does, in the page's language.
+  const caption = (c) => (c.group === "solid" ? solidName(c.caption) : named("caption." + c.caption, c.caption)).replace(/^-/, "\u2212");
+  const does = (c) => named("does." + c.label, c.does);
 
   function buildButtons() {
     const box = $("buttons");
@@ -38,7 +40,7 @@ function makePanel(host, program, actions) {
         const hint = element("kbd", c.label);
         hint.setAttribute("aria-hidden", "true");  // the key is a hint beside the name, not part of it
         button.append(element("span", caption(c)), hint);
-        button.title = c.does;
+        button.title = does(c);
         button.dataset.label = c.label;
         keyButtons.push([button, c]);
         button.addEventListener("click", () => actions.userKey(c));
@@ -51,7 +53,7 @@ function makePanel(host, program, actions) {
     const list = $("controls");
     for (const c of program.table.controls) {
       const row = element("tr");
-      row.append(element("th", c.label), element("td", c.does));
+      row.append(element("th", named("label." + c.label, c.label)), element("td", does(c)));
       list.append(row);
     }
   }
@@ -116,10 +118,10 @@ function makePanel(host, program, actions) {
       field.title = floatText(v);
     }
     setText($("projection-name"), projectionName(s.direction));
-    setText($("solid"), program.table.solids[s.solid - 1] || String(s.solid));
+    setText($("solid"), program.table.solids[s.solid - 1] ? solidName(program.table.solids[s.solid - 1]) : String(s.solid));
     setText($("distance"), peopleText(s.distance));
     $("distance").title = floatText(s.distance);
-    const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => c.caption);
+    const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => named("caption." + c.caption, c.caption));
     setText($("shown"), on.join(", ") || words("nothingShown"));
     s.matrix.flat().forEach((e, k) => {
       setText(cells[k], peopleText(e));

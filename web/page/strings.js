@@ -1,149 +1,51 @@
-// Every sentence the page shows or says, in one place, with named
-// placeholders ({field}) that words() fills in.
-const WORDS = {
-  "group.solid": "Solid",
-  "group.shown": "Aids",
-  "group.demo": "Show",
-  "group.turn": "Turn",
-  "group.pan": "Pan",
-  "preset.orthographic": "Orthographic",
-  "preset.cavalier": "Cavalier",
-  "preset.cabinet": "Cabinet",
-  "presetNote.orthographic": "the receding axis drawn as a point",
-  "presetNote.cavalier": "the receding axis at full length, at 45°",
-  "presetNote.cabinet": "the receding axis at half length, at 45°",
-  presetTitle: "{note}; entries (1, 3) and (2, 3) {a} and {b}",
-  projectionNamed: "{name} projection: {note}",
-  nothingShown: "nothing",
-  directionIsNumber: "The direction's {axis} is a number, such as 0.5 or \u22120,25.",
-  // The live region, one sentence an action.
-  saySentence: "{parts}.",
-  saySolid: "{solid}",
-  saySwitchOn: "{caption} on",
-  saySwitchOff: "{caption} off",
-  sayTurn: "solid turned {way}",
-  sayPan: "view moved; centre ({center})",
-  sayOrbit: "camera turned; distance {distance}",
-  sayNearer: "camera nearer; distance {distance}",
-  sayFarther: "camera farther; distance {distance}",
-  sayDirection: "direction ({direction})",
-  sayDirectionNamed: "direction ({direction}): {name}",
-  sayDirectionMoved: "direction moved",
-  sayReset: "Back to the start.",
-  // The direction pad, as a screen reader hears it.
-  pad: "x {x}, y {y}",
-  padNamed: "x {x}, y {y}: {name}",
-  padBeyond: "The direction lies beyond the pad's edge; the dot stays at the edge.",
-  padPlace: "the dot {place} of the middle",
-  padMiddle: "the dot in the middle",
-  padRight: "right",
-  padLeft: "left",
-  padUp: "up",
-  padDown: "down",
-  // What the picture shows.
-  "describe.orthographic": "An orthographic projection: the direction is straight down z, so each point's shadow lies right below it, and the receding axis is drawn as a point.",
-  "describe.cavalier": "A cavalier projection: the receding axis keeps its full length ({ratio} of it), at {angle}°. Each point's shadow lies ({a}, {b}) from the point right below it for each unit of its height.",
-  "describe.cabinet": "A cabinet projection: the receding axis keeps half its length ({ratio} of it), at {angle}°. Each point's shadow lies ({a}, {b}) from the point right below it for each unit of its height.",
-  "describe.general": "A parallel projection of no classical name: the receding axis keeps {ratio} of its length, at {angle}°. Each point's shadow lies ({a}, {b}) from the point right below it for each unit of its height.",
-  pictureSummary: "The {solid} in white, its shadow on the plane z = 0 in blue, and the direction of projection as a red beam. {projection}",
-  pictureSummaryPlain: "The {solid} in white, its shadow on the plane z = 0 in blue, and the direction of projection as a red beam.",
-  touchHint: "A swipe scrolls the page. Tap the picture to work it with one finger, or use two.",
-  setByTeacher: "Set by your teacher: {things}.",
-  setDirection: "the direction",
-  setCamera: "the camera",
-  linkCopied: "The link to this view is copied.",
-  linkInField: "The link is in the field below the buttons, selected: copy it from there. (A page that embeds this one can allow copying with allow=\"clipboard-write\".)",
-  fullscreenNotAllowed: "Full screen is not allowed here: the page that embeds this one can allow it with allow=\"fullscreen\" on its frame.",
-  savedPictureAlt: "The picture as drawn, 800 by 600 pixels",
-  savedPictureDownload: "Download veltrano.png",
-  savedPictureHow: "If the download does not start (a page that embeds this one allows it with sandbox=\"allow-downloads\"), save the picture above with a right click or a long press.",
-  close: "Close",
-  pictureAway: "The picture is away for a moment: the browser took back its graphics. Ask again once it is back.",
-  pictureFailed: "The picture could not be made.",
-  pictureLost: "The picture is away for a moment: the browser took back its graphics. It returns by itself.",
-  noWebGL: "The picture needs WebGL, which this browser does not offer or has switched off. Try another browser, or turn on hardware acceleration.",
-  programNotLoaded: "The picture cannot start: its program, veltrano.js, could not be loaded or run. Check that it lies beside this page, whole, and is sent as JavaScript.",
-  programNotCompiled: "The picture cannot start: its program could not be compiled ({reason}).",
-  programNotStarted: "The picture cannot start: its program did not start within 15 seconds.",
-  notFromLink: "Not taken from the link: {refused}.",
-  notFromAddress: "Not taken from the address: {refused}.",
-  // The exercise.
-  exerciseTitle: "Veltrano exercise: find the projection",
-  "kind.match": "Match the goal's shadow",
-  "kind.name": "Name the projection",
-  "kind.entries": "Reach the matrix entries",
-  taskMatch: "Make the shadow of the {solid} cover the goal's shadow, drawn in amber.",
-  taskName: "Which projection shows the {solid} here?",
-  taskEntries: "Make entry (1, 3) of the projection matrix {a} and entry (2, 3) {b}.",
-  howDrag: "Drag the picture, or the dot of the direction pad under it. On a keyboard, Tab to the pad and use the arrow keys (with Shift, ten steps).",
-  howName: "Look at the picture, turn the camera if you like, and choose. A projection is named by how long the shadow of a line going straight up stays: as a point, at full length, or at half.",
-  seenName: "What the picture shows: a line 1 long standing straight up casts a shadow {length} long.",
-  howClose: "How close",
-  "band.far": "far",
-  "band.nearer": "nearer",
-  "band.close": "close",
-  "band.there": "there",
-  noneOfThese: "None of these",
-  notThatOne: "Not {name}: look again at how long the shadow of an upright line is.",
-  solvedMatch: "Solved: your direction {direction} puts the shadow on the goal's, {goal}.",
-  shownMatch: "Shown: the goal's direction is {goal}.",
-  solvedEntries: "Solved: entries (1, 3) and (2, 3) are {a} and {b}.",
-  shownEntries: "Shown: entries (1, 3) and (2, 3) are {a} and {b} there.",
-  solvedName: "Solved: it is {name}.",
-  shownName: "Shown: it is {name}.",
-  progress: "Attempts {attempts} · time {time}",
-  showMe: "Show me",
-  newExercise: "New exercise",
-  cannotStart: "The exercise cannot start.",
-  pictureCannotRun: "The picture cannot run here: {reason}",
-  notVeltranoState: "The page in the frame sent something that is not Veltrano's state; the exercise waits for the page to answer as it should.",
-  notVeltranoAnswer: "the page in the frame answered with something that is not Veltrano's list of controls.",
-  pageNotListed: "?page= names Veltrano's page on this site{others}; not \u201c{named}\u201d.",
-  pageOthers: " or on {origins}",
-  noKind: "?kind= is one of {kinds}, not \u201c{kind}\u201d.",
-  noSolid: "?solid= is one of {solids} or its number, not \u201c{solid}\u201d; one of chance is shown.",
-  setProgress: "task {task} of {tasks}, {solved} solved, {needed} to pass",
-  setOver: "all {tasks} tasks done, {solved} solved: {status}",
-  "status.passed": "passed",
-  "status.failed": "not passed",
-  "status.incomplete": "not finished",
-  badTaskSet: "The exercise's data-tasks is a whole number 1 to 99 and its data-pass one from 1 to it, not \u201c{tasks}\u201d and \u201c{pass}\u201d.",
-  lmsRefused: "The course platform did not take {call} (error {code}: {text}); what you do here may not reach its gradebook.",
-  lmsNoReason: "no reason given",
-  storeNotListed: "No statement is sent to {store}: this exercise lists no such record store (data-record-origins).",
-  storeRefused: "The record store refused a statement (HTTP {status}); the exercise goes on, and sends the next ones.",
-  storeUnreachable: "The record store could not be reached; the exercise goes on, and sends the next ones.",
-  // Refusals: a field or option named first, then why.
-  stateIsObject: "the state is a plain object of fields",
-  readOnly: "{field}: is read-only",
-  isWholeNumber: "{field}: is a whole number",
-  solidRange: "{field}: is 1 to {count}",
-  isTriple: "{field}: is three numbers [x, y, z]",
-  zStays2: "{field}: its z stays 2",
-  isNumber: "{field}: is a number",
-  beyondFloat: "{field}: is beyond the range of a 32-bit float",
-  pitchRange: "{field}: is within ±{bound}",
-  isSwitch: "{field}: is 0 or 1",
-  noField: "{field}: is no field of the state",
-  eyeDistance: "{field}: is more than {nearest} and less than {farthest} from the centre (here {distance})",
-  eyeAbove: "{field}: lies so far above or below the centre that its pitch is beyond ±{bound}",
-  optionsIsObject: "the options are a plain object of options",
-  optionIs01: "{option}: is 0 or 1",
-  noLock: "{option}: is no lock; the locks are {locks}",
-  lockIsList: "lock: is a list of lock names, of {locks}",
-  noMode: "{option}: is orbit, direction or zoom",
-  noSize: "{option}: is a width and a height in CSS pixels, such as 800x600",
-  noTouch: "{option}: is direct or cooperative",
-  noOption: "{option}: is no option; the options are panel, controls, lock and mode",
-  dragModeIs: "the drag mode is one of orbit, direction, zoom",
-  keyIs: "key: one character up to U+00FF (such as \"x\"), or a whole number 0 to 255",
-  onlyChange: "on/off: the only event is \"change\"",
-  listenerIsFunction: "on/off: the listener is a function",
-  waitForReady: "veltrano.{call}() came before the program runs: wait for veltrano.ready",
-  argsIsList: "args is a list of the call's arguments",
-  unknownCall: "unknown call {call}; the calls are {calls}",
-};
+// The page's words in the language it speaks: one catalogue per language
+// (web/words/), English the fallback of every key. useLanguage() picks the
+// language asked for, else the first of the reader's preferred ones that a
+// catalogue has, else English; words() fills a sentence's named
+// placeholders ({field}).
+const CATALOGUES = {};
+let language = "en";
+
+// The language: asked (a tag such as "de" or "de-AT", or null), else the
+// first of preferred (navigator.languages) that has a catalogue, by its
+// primary subtag; else English. A language without one falls back quietly.
+function useLanguage(asked, preferred = []) {
+  const has = (tag) => typeof tag === "string" && Object.prototype.hasOwnProperty.call(CATALOGUES, tag.toLowerCase().split("-")[0]);
+  const chosen = [asked, ...preferred].find(has);
+  language = chosen ? chosen.toLowerCase().split("-")[0] : "en";
+  return language;
+}
+const languageNow = () => language;
+
+// The language a query asks for (lang=de, its last place), or null: a tag
+// of letters and hyphens only; one without a catalogue falls back quietly.
+function languageAsked(search) {
+  const asked = new URLSearchParams(search).getAll("lang").pop();
+  return asked && /^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$/.test(asked) ? asked : null;
+}
 
 function words(key, values = {}) {
-  return WORDS[key].replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
+  const catalogue = CATALOGUES[language] || CATALOGUES.en;
+  const text = Object.prototype.hasOwnProperty.call(catalogue, key) ? catalogue[key] : CATALOGUES.en[key];
+  return text.replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
 }
+
+// A name the program gives (a solid's, a button's caption, what a row
+// does) in the language's words, by its key ("solid.cube", "does.x"), or
+// as the program gives it when no catalogue has the key.
+function named(key, given) {
+  const catalogue = CATALOGUES[language] || CATALOGUES.en;
+  if (Object.prototype.hasOwnProperty.call(catalogue, key)) return catalogue[key];
+  return Object.prototype.hasOwnProperty.call(CATALOGUES.en, key) ? CATALOGUES.en[key] : given;
+}
+// A solid's name, by the program's.
+const solidName = (name) => named("solid." + name, name);
+
+// The markup's own words: each element's data-word as its text, and
+// data-word-label, data-word-title as its aria-label and title.
+function wordsIntoMarkup(root) {
+  for (const e of root.querySelectorAll("[data-word]")) e.textContent = words(e.dataset.word);
+  for (const e of root.querySelectorAll("[data-word-label]")) e.setAttribute("aria-label", words(e.dataset.wordLabel));
+  for (const e of root.querySelectorAll("[data-word-title]")) e.title = words(e.dataset.wordTitle);
+}
+
