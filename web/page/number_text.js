@@ -11,11 +11,13 @@ function floatText(x) {
 }
 
 // A number as a person reads it: at most four significant digits, a minus
-// sign for a minus (0.3536, −115, −0.48); the exact float goes with it
-// where it can be asked for (a title, an edited field).
+// sign for a minus, the decimal mark of the page's language (0.3536,
+// −115, −0,48 in German); the exact float goes with it where it can be
+// asked for (a title, an edited field).
 function peopleText(x) {
   if (x === 0) return "0";
-  return String(Number(x.toPrecision(4))).replace(/-/g, "\u2212");
+  const mark = typeof words === "function" ? words("number.decimal") : ".";
+  return String(Number(x.toPrecision(4))).replace(/-/g, "\u2212").replace(".", mark);
 }
 
 // A number as a person types it: a minus sign or a hyphen, a decimal comma

@@ -39,7 +39,9 @@ function makePanel(host, program, actions) {
         button.type = "button";
         const hint = element("kbd", c.label);
         hint.setAttribute("aria-hidden", "true");  // the key is a hint beside the name, not part of it
-        button.append(element("span", caption(c)), hint);
+        const name = element("span", caption(c));
+        name.dir = "auto";  // "−x" reads left to right in a right-to-left page too
+        button.append(name, hint);
         button.title = does(c);
         button.dataset.label = c.label;
         keyButtons.push([button, c]);
