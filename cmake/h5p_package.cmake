@@ -1,7 +1,7 @@
 # Writes veltrano.h5p: the H5P content type H5P.Veltrano (its library.json,
 # its semantics.json of the exercise's parameters, the program and the
 # library's script and style sheet) and content made with it.
-#   cmake -DLIBRARY=folder -DPROGRAM=veltrano.js -DOUT=veltrano.h5p -DVERSION=1.0.0 -P h5p_package.cmake
+#   cmake -DLIBRARY=folder -DPROGRAM=veltrano.js -DOUT=veltrano.h5p -DVERSION=1.0.0 -DNODE=node -P h5p_package.cmake
 cmake_minimum_required(VERSION 3.20)
 set(here ${CMAKE_CURRENT_LIST_DIR}/..)
 string(REPLACE "." ";" parts ${VERSION})
@@ -10,16 +10,13 @@ list(GET parts 1 MINOR)
 list(GET parts 2 PATCH)
 
 # The kinds, as the exercise lists them, each with its label from the page's words.
-file(READ ${here}/web/words/en.js words)
 file(STRINGS ${here}/web/exercise/kinds.js rows REGEX "^  [a-z]+: {$")
-set(KIND_OPTIONS "{ \"value\": \"any\", \"label\": \"Any, another at each new task\" }")
+set(kinds "")
 foreach(row IN LISTS rows)
   string(REGEX REPLACE "^  ([a-z]+): {$" "\\1" kind "${row}")
-  if(NOT words MATCHES "\"kind\\.${kind}\": \"([^\"]+)\"")
-    message(FATAL_ERROR "the page's words have no kind.${kind}")
-  endif()
-  string(APPEND KIND_OPTIONS ", { \"value\": \"${kind}\", \"label\": \"${CMAKE_MATCH_1}\" }")
+  list(APPEND kinds "\"${kind}\"")
 endforeach()
+list(JOIN kinds "," kinds)
 
 # The solids, in the program's order: each row of kSolids and the name its shape gives.
 file(READ ${here}/solids/solids.h table)
@@ -27,7 +24,7 @@ string(REGEX MATCH "kSolids\\[\\] = {([^}]*)}" _ "${table}")
 string(REGEX REPLACE "[ \n]" "" rows "${CMAKE_MATCH_1}")
 string(REPLACE "," ";" rows "${rows}")
 file(GLOB headers ${here}/solids/*.h)
-set(SOLID_OPTIONS "{ \"value\": \"any\", \"label\": \"Any, another at each new task\" }")
+set(solids "")
 foreach(row IN LISTS rows)
   set(name "")
   foreach(header IN LISTS headers)
@@ -39,14 +36,14 @@ foreach(row IN LISTS rows)
   if(NOT name)
     message(FATAL_ERROR "no name found for the solid ${row}")
   endif()
-  string(APPEND SOLID_OPTIONS ", { \"value\": \"${name}\", \"label\": \"${name}\" }")
+  list(APPEND solids "\"${name}\"")
 endforeach()
+list(JOIN solids "," solids)
 
 # The page's locks.
 file(READ ${here}/web/page_locks.h locks)
 string(REGEX MATCH "kLockNames\\[\\] = {([^}]*)}" _ "${locks}")
-string(REGEX REPLACE "[\" ]" "" LOCKS "${CMAKE_MATCH_1}")
-string(REPLACE "," ", " LOCKS "${LOCKS}")
+string(REGEX REPLACE " " "" locks "${CMAKE_MATCH_1}")
 
 set(TITLE "Veltrano exercise: find the projection")
 set(stage ${OUT}.files)
@@ -56,10 +53,16 @@ file(MAKE_DIRECTORY ${stage}/content ${stage}/${library})
 configure_file(${here}/web/h5p/h5p.json.in ${stage}/h5p.json @ONLY)
 configure_file(${here}/web/h5p/content.json ${stage}/content/content.json COPYONLY)
 configure_file(${here}/web/h5p/library.json.in ${stage}/${library}/library.json @ONLY)
-configure_file(${here}/web/h5p/semantics.json.in ${stage}/${library}/semantics.json @ONLY)
+# Its semantics and their language files, from the words' catalogues.
+execute_process(COMMAND ${NODE} ${here}/cmake/h5p_semantics.js ${here}/web ${stage}/${library} "[${kinds}]" "[${solids}]" "[${locks}]"
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not write the semantics and their language files")
+endif()
+file(GLOB languages RELATIVE ${stage} ${stage}/${library}/language/*.json)
 file(COPY ${PROGRAM} ${LIBRARY}/veltrano-h5p.js ${LIBRARY}/veltrano-h5p.css DESTINATION ${stage}/${library})
 # Every file as JSON that must read as JSON.
-foreach(json h5p.json content/content.json ${library}/library.json ${library}/semantics.json)
+foreach(json h5p.json content/content.json ${library}/library.json ${library}/semantics.json ${languages})
   file(READ ${stage}/${json} text)
   string(JSON _ ERROR_VARIABLE bad LENGTH "${text}")
   if(bad)
@@ -68,7 +71,7 @@ foreach(json h5p.json content/content.json ${library}/library.json ${library}/se
 endforeach()
 file(REMOVE ${OUT})
 # The files alone, no folders' own entries, as H5P's own packages hold them.
-set(files h5p.json content/content.json)
+set(files h5p.json content/content.json ${languages})
 foreach(file library.json semantics.json veltrano.js veltrano-h5p.js veltrano-h5p.css)
   list(APPEND files ${library}/${file})
 endforeach()

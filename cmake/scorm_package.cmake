@@ -1,9 +1,10 @@
 # Writes the exercise as a SCORM 1.2 package: PAGE's files, the exercise
 # set to its kind, its number of tasks and how many solved make a pass,
 # and a manifest listing every file, zipped into OUT.
-#   cmake -DPAGE=build-web/page -DOUT=x.zip [-DCONFIG=file.json] [-DKIND=match] [-DTASKS=3] [-DPASS=3] -P scorm_package.cmake
-# CONFIG is {"kind": ..., "tasks": ..., "pass": ...}; KIND, TASKS and PASS
-# given here win over it. Unset: any kind, 3 tasks, all of them to pass.
+#   cmake -DPAGE=build-web/page -DOUT=x.zip [-DCONFIG=file.json] [-DKIND=match] [-DTASKS=3] [-DPASS=3] [-DLANG=de] -P scorm_package.cmake
+# CONFIG is {"kind": ..., "tasks": ..., "pass": ..., "lang": ...}; KIND,
+# TASKS, PASS and LANG given here win over it. Unset: any kind, 3 tasks,
+# all of them to pass, the learner's own language.
 cmake_minimum_required(VERSION 3.20)
 set(here ${CMAKE_CURRENT_LIST_DIR}/..)
 if(NOT VERSION)
@@ -13,16 +14,17 @@ endif()
 set(kind any)
 set(tasks 3)
 set(pass "")
+set(lang "")
 if(CONFIG)
   file(READ ${CONFIG} config)
-  foreach(field kind tasks pass)
+  foreach(field kind tasks pass lang)
     string(JSON value ERROR_VARIABLE missing GET "${config}" ${field})
     if(NOT missing)
       set(${field} "${value}")
     endif()
   endforeach()
 endif()
-foreach(field KIND TASKS PASS)
+foreach(field KIND TASKS PASS LANG)
   string(TOLOWER ${field} name)
   if(NOT "${${field}}" STREQUAL "")
     set(${name} "${${field}}")
@@ -43,6 +45,12 @@ if(NOT kind IN_LIST kinds)
   list(JOIN kinds ", " listed)
   message(FATAL_ERROR "SCORM_KIND is one of ${listed}, not \"${kind}\"")
 endif()
+if(NOT lang STREQUAL "" AND NOT EXISTS ${here}/web/words/${lang}.js)
+  file(GLOB catalogues RELATIVE ${here}/web/words ${here}/web/words/*.js)
+  string(REPLACE ".js" "" catalogues "${catalogues}")
+  list(JOIN catalogues ", " listed)
+  message(FATAL_ERROR "SCORM_LANG is one of ${listed}, or empty for the learner's own, not \"${lang}\"")
+endif()
 if(NOT tasks MATCHES "^[1-9][0-9]?$")
   message(FATAL_ERROR "SCORM_TASKS is a whole number 1 to 99, not \"${tasks}\"")
 endif()
@@ -60,7 +68,7 @@ foreach(file IN LISTS files)
   file(COPY ${PAGE}/${file} DESTINATION ${stage})
 endforeach()
 file(READ ${stage}/exercise.html html)
-string(REPLACE "<main id=\"exercise\"" "<main id=\"exercise\" data-kind=\"${kind}\" data-tasks=\"${tasks}\" data-pass=\"${pass}\"" html "${html}")
+string(REPLACE "<main id=\"exercise\"" "<main id=\"exercise\" data-kind=\"${kind}\" data-tasks=\"${tasks}\" data-pass=\"${pass}\" data-lang=\"${lang}\"" html "${html}")
 file(WRITE ${stage}/exercise.html "${html}")
 
 # The LMS's pass mark, in percent, as the exercise counts it: the share

@@ -158,10 +158,14 @@
     });
 
     // A rejection is always an Error: TypeError and RangeError keep their
-    // type, any other name is a plain Error.
+    // type, any other name is a plain Error; its code and field come along.
     function errorOf(answer) {
       const Type = answer && Object.prototype.hasOwnProperty.call(ERRORS, answer.name) ? ERRORS[answer.name] : Error;
-      return new Type(answer && typeof answer.message === "string" ? answer.message : "the page refused the call");
+      const error = new Type(answer && typeof answer.message === "string" ? answer.message : "the page refused the call");
+      // The refusal's stable names, the same in every language, when the page gave them as short plain words.
+      for (const name of ["code", "field"])
+        if (answer && typeof answer[name] === "string" && /^[A-Za-z0-9._-]{1,40}$/.test(answer[name])) error[name] = answer[name];
+      return error;
     }
 
     window.addEventListener("message", (e) => {

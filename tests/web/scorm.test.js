@@ -3,7 +3,7 @@
 // what SCORM 1.2 requires, its SCO launched in a frame of a page whose
 // window.API is scorm-again's runtime (npm, the lockfile's version), the
 // exercise solved by script, and what the runtime recorded checked; with
-// no LMS, and with one that refuses what it is given.
+// no LMS (in the package's language), and with one that refuses what it is given.
 "use strict";
 
 const { after, before, describe, it } = require("node:test");
@@ -123,7 +123,7 @@ describe("the SCORM 1.2 package", () => {
 
   it("refuses parameters it cannot take, naming them", () => {
     for (const [parameters, words] of [[{ kind: "quiz" }, /SCORM_KIND is one of any, match/], [{ tasks: 0 }, /SCORM_TASKS/],
-                                       [{ tasks: 2, pass: 3 }, /SCORM_PASS/]])
+                                       [{ tasks: 2, pass: 3 }, /SCORM_PASS/], [{ lang: "xx" }, /SCORM_LANG is one of ar, de, en/]])
       assert.throws(() => packaged(parameters), (e) => words.test(String(e.stderr)), JSON.stringify(parameters));
   });
 
@@ -175,7 +175,7 @@ describe("the SCORM 1.2 package", () => {
   });
 
   it("runs as the plain exercise with no LMS, and says so when the LMS refuses, throwing nothing", async () => {
-    const pkg = packaged({ kind: "match", tasks: 1 });
+    const pkg = packaged({ kind: "match", tasks: 1, lang: "fr" });
     const site = await serve(lmsFolder(pkg));
     const page = await chromium.newPage();
     const problems = [];
@@ -184,12 +184,13 @@ describe("the SCORM 1.2 package", () => {
     await ready(await (await page.$("#frame")).contentFrame());
     await page.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
     assert.equal(await page.$eval("#note", (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "fr", "in the package's language");
     assert.deepEqual(problems, []);
     await page.close();
 
     const refused = await launchSco(site, "?refuse=1");
     await answer(refused.sco, refused.picture);
-    assert.match(await refused.sco.$eval("#note", (e) => e.textContent), /did not take LMSSetValue cmi\.core\.\S+ \(error 405: Incorrect Data Type\)/);
+    assert.match(await refused.sco.$eval("#note", (e) => e.textContent), /LMSSetValue cmi\.core\.\S+ \((error|erreur) 405 ?: Incorrect Data Type\)/);
     assert.equal(await refused.sco.$eval("#verdict", (e) => e.className), "verdict solved");
     assert.deepEqual(refused.problems, []);
     await refused.page.close();

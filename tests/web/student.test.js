@@ -7,9 +7,11 @@
 "use strict";
 
 const { after, before, describe, it } = require("node:test");
+const fs = require("fs");
+const path = require("path");
 const { launch } = require("./browser");
 const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, folderWith, call } = require("./page_helpers");
+const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, pageCopy } = require("./page_helpers");
 const { parts } = require("./parts");
 
 needPage();
@@ -281,10 +283,10 @@ describe("touch in a course's frame", () => {
 
 describe("the layout", () => {
   // Everything the student needs lies in the viewport or wholly below it, and nothing overlaps.
-  async function checked(width, height, ratio = 1, touch = false) {
+  async function checked(width, height, ratio = 1, touch = false, url = site.url, { lone: checkLone = true } = {}) {
     const page = await chromium.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
-    await page.goto(site.url, { waitUntil: "load" });
+    await page.goto(url, { waitUntil: "load" });
     await ready(page);
     await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50 });
     await settle(page);
@@ -309,7 +311,7 @@ describe("the layout", () => {
       const lines = [...new Set(tops)];
       return tops.length > 2 && lines.length > 1 && tops.filter((t) => t === lines[lines.length - 1]).length === 1;
     }).map((row) => row.textContent.trim().slice(0, 40)));
-    assert.deepEqual(lone, [], `lone buttons at ${width} x ${height}`);
+    if (checkLone) assert.deepEqual(lone, [], `lone buttons at ${width} x ${height}`);
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), "no sideways scrolling");
     await page.close();
   }
@@ -318,4 +320,23 @@ describe("the layout", () => {
                                         [1366, 650], [1920, 1080]])
     it(`has nothing cut or overlapping at ${width} x ${height}`, () => checked(width, height, 1, !!touch));
   it("has nothing cut or overlapping at 1024 x 768 zoomed to 200 %", () => checked(512, 384, 2));
+
+  // A pseudo-language, qps, whose every sentence is English's twice over
+  // (placeholders kept), added to a copy of the page as a catalogue would be.
+  describe("in a language whose words are twice as long", () => {
+    let pseudo;
+    before(async () => {
+      pseudo = await serve(pageCopy((folder) => {
+        const file = path.join(folder, "page.js");
+        const doubled = 'CATALOGUES.qps=Object.fromEntries(Object.entries(CATALOGUES.en).map(([k,v])=>[k,/^(language|number)\\./.test(k)?v:' +
+                        'v.split(/(\\{\\w+\\})/).map((p)=>p.startsWith("{")?p:p+p).join("")]));';
+        fs.writeFileSync(file, fs.readFileSync(file, "utf8").replace("function floatText(", doubled + "function floatText("));
+      }));
+    });
+    after(() => pseudo.close());
+    for (const [width, height, touch] of [[390, 844, true], [844, 390, true], [820, 1180, true], [1024, 768], [1280, 800],
+                                          [1366, 650], [1920, 1080]])
+      it(`has nothing cut or overlapping at ${width} x ${height}`,
+         () => checked(width, height, 1, !!touch, pseudo.url + "?lang=qps", { lone: false }));  // words that long may wrap a row
+  });
 });

@@ -18,8 +18,8 @@ describe("the words", () => {
   it("are all there for every words() of the parts, and all in use", () => {
     const { words: catalogueFiles, ...code } = Object.fromEntries(Object.entries(sources()).map(([k, v]) => [k.startsWith("words/") ? "words" : k, v]));
     const all = Object.values(code).join("\n");
-    // By words("key"), as a refusal's [TypeError, "key"], or in the markup.
-    const asked = new Set([...all.matchAll(/words\("([^"]+)"|\[(?:Type|Range)Error, "([^"]+)"\]/g), ...MARKUP.matchAll(/data-word(?:-label|-title)?="([^"]+)"/g)]
+    // By words("key"), as a refusal's [TypeError, "key"] or refusal(TypeError, "key", ...), or in the markup.
+    const asked = new Set([...all.matchAll(/words\("([^"]+)"|(?:\[|refusal\()(?:Type|Range)?Error, "([^"]+)"/g), ...MARKUP.matchAll(/data-word(?:-label|-title)?="([^"]+)"/g)]
       .map((m) => m[1] || m[2]).filter((k) => !k.endsWith(".")));
     for (const key of asked) assert.ok(key in WORDS, key);
     // Keys made of a prefix and a name: the groups and the presets; the language's own.
@@ -27,6 +27,8 @@ describe("the words", () => {
     for (const own of ["language.name", "language.dir", "number.decimal"]) assert.ok(own in WORDS && (made.delete(own) || asked.has(own)), own);
     // The program's own names (checked against its table where the page runs).
     for (const key of [...made]) if (/^(solid|caption|label|does)\./.test(key)) made.delete(key);
+    // The H5P editor's words, which its language files carry.
+    for (const key of [...made]) if (key.startsWith("h5p.")) made.delete(key);
     for (const p of PRESETS) for (const prefix of ["preset.", "presetNote."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
     for (const b of ["far", "nearer", "close", "there"]) assert.ok(made.delete("band." + b), "band." + b);
     for (const status of ["incomplete", "passed", "failed"]) assert.ok(made.delete("status." + status), "status." + status);

@@ -19,7 +19,9 @@
 function startExercise(host) {
   const { $ } = host;
   const alone = !!host.standalone;
-  useLanguage(alone ? languageAsked(location.search) : host.language || document.documentElement.lang || null, navigator.languages || []);
+  // The language: lang= (or the package's data-lang) alone, the host's inside another page; else the reader's.
+  useLanguage(alone ? languageAsked(location.search) || languageAsked("?lang=" + ($("exercise").dataset.lang || ""))
+                    : host.language || document.documentElement.lang || null, navigator.languages || []);
   const root = alone ? document.documentElement : host.body;
   root.lang = languageNow();
   root.dir = words("language.dir");

@@ -4,12 +4,12 @@
 function makeApi(page) {
   const listeners = new Set();
   const listener = (event, fn) => {
-    if (event !== "change") throw new TypeError(words("onlyChange"));
-    if (typeof fn !== "function") throw new TypeError(words("listenerIsFunction"));
+    if (event !== "change") throw refusal(TypeError, "onlyChange", "event");
+    if (typeof fn !== "function") throw refusal(TypeError, "listenerIsFunction", "listener");
   };
   // A call that needs the program.
   const running = (name, call) => (...args) => {
-    if (!page.program) throw new Error(words("waitForReady", { call: name }));
+    if (!page.program) throw refusal(Error, "waitForReady", "call", { call: name });
     return call(...args);
   };
   const copy = (v) => JSON.parse(JSON.stringify(v));

@@ -29,11 +29,13 @@ function listenToParent(api, listeners, shownState, root) {
     const origin = e.origin === "null" || e.origin === "file://" ? "*" : e.origin;  // opaque: no name to send to
     const send = (message) => window.parent.postMessage({ veltrano: 1, id: request.id, ...message }, origin);
     const fail = (error) => send({ error: { name: error instanceof Error ? error.name : "Error",
-                                           message: String(error instanceof Error ? error.message : error) } });
+                                           message: String(error instanceof Error ? error.message : error),
+                                           ...(error && typeof error.code === "string" ? { code: error.code } : {}),
+                                           ...(error && typeof error.field === "string" ? { field: error.field } : {}) } });
     try {
       const { call } = request;
       const args = request.args === undefined ? [] : request.args;
-      if (!Array.isArray(args)) throw new TypeError(words("argsIsList"));
+      if (!Array.isArray(args)) throw refusal(TypeError, "argsIsList", "args");
       if (call === "hello") {
         send({ result: { veltrano: 1, instance, url: location.href.split("#")[0] } });
       } else if (call === "ready") {
@@ -57,8 +59,8 @@ function listenToParent(api, listeners, shownState, root) {
       } else if (typeof call === "string" && CALLS.includes(call)) {
         Promise.resolve().then(() => api[call](...args)).then((result) => send({ result }), fail);
       } else {
-        throw new TypeError(words("unknownCall", { call: quoted(JSON.stringify(call) || String(call)),
-                                                   calls: ["hello", "ready", "subscribe", "unsubscribe", "height", ...CALLS].join(", ") }));
+        throw refusal(TypeError, "unknownCall", "call", { call: quoted(JSON.stringify(call) || String(call)),
+                                                   calls: ["hello", "ready", "subscribe", "unsubscribe", "height", ...CALLS].join(", ") });
       }
     } catch (error) {
       fail(error);

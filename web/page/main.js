@@ -90,7 +90,7 @@ function startPage(host) {
 
   page.setDragMode = (wanted) => {
     if (typeof wanted !== "string" || !Object.prototype.hasOwnProperty.call(DRAG_MODES, wanted))
-      throw new TypeError(words("dragModeIs"));
+      throw refusal(TypeError, "dragModeIs", "mode");
     mode = wanted;
     page.program.setPrimaryDrag(DRAG_MODES[mode]);
     if (modes) modes.show(allowedModes(), mode);
@@ -100,7 +100,7 @@ function startPage(host) {
   function keyByte(k) {
     if (typeof k === "string" && k.length === 1 && k.charCodeAt(0) <= 255) return k.charCodeAt(0);
     if (Number.isInteger(k) && k >= 0 && k <= 255) return k;
-    throw new TypeError(words("keyIs"));
+    throw refusal(TypeError, "keyIs", "key");
   }
   // What a key's row tells of itself in words, beyond what the state shows: a turn.
   const keyTells = (row) => (row && row.group === "turn" ? { text: words("sayTurn", { way: named("caption." + row.caption, row.caption) }) } : undefined);
@@ -118,7 +118,7 @@ function startPage(host) {
   // The frame as drawn at 800 x 600, as the desktop draws it, a PNG; refused
   // while the browser holds the picture's graphics.
   page.picture = () => new Promise((resolve, reject) => {
-    if (lost) return reject(new Error(words("pictureAway")));
+    if (lost) return reject(refusal(Error, "pictureAway", "picture"));
     // The frame in the buffer now, before the browser shows and clears it; toBlob takes it at once.
     sizing.asDesktop(() => {
       page.program.drawNow();

@@ -53,24 +53,24 @@ function queryOptions(search, lockNames) {
 // gives them, or throws the first refusal (a TypeError or RangeError
 // naming the option).
 function checkedOptions(partial, lockNames) {
-  if (!isPlainObject(partial)) throw new TypeError(words("optionsIsObject"));
+  if (!isPlainObject(partial)) throw refusal(TypeError, "optionsIsObject", "options");
   const options = {};
   for (const name of Object.keys(partial)) {
     const v = partial[name];
     if (name === "panel" || name === "controls") {
-      if (v !== 0 && v !== 1 && v !== true && v !== false) throw new TypeError(words("optionIs01", { option: name }));
+      if (v !== 0 && v !== 1 && v !== true && v !== false) throw refusal(TypeError, "optionIs01", name, { option: name });
       options[name] = v === 1 || v === true;
     } else if (name === "lock") {
-      if (!Array.isArray(v) || !v.every((n) => typeof n === "string")) throw new TypeError(words("lockIsList", { locks: lockNames.join(", ") }));
+      if (!Array.isArray(v) || !v.every((n) => typeof n === "string")) throw refusal(TypeError, "lockIsList", "lock", { locks: lockNames.join(", ") });
       const bad = v.find((n) => !lockNames.includes(n.toLowerCase()));
-      if (bad !== undefined) throw new RangeError(words("noLock", { option: "lock: " + quoted(bad), locks: lockNames.join(", ") }));
+      if (bad !== undefined) throw refusal(RangeError, "noLock", "lock", { option: "lock: " + quoted(bad), locks: lockNames.join(", ") });
       options.locks = [...new Set(v.map((n) => n.toLowerCase()))];
     } else if (name === "mode") {
       const mode = typeof v === "string" ? v.toLowerCase() : "";
-      if (!Object.prototype.hasOwnProperty.call(DRAG_MODES, mode)) throw new TypeError(words("noMode", { option: "mode" }));
+      if (!Object.prototype.hasOwnProperty.call(DRAG_MODES, mode)) throw refusal(TypeError, "noMode", "mode", { option: "mode" });
       options.mode = mode;
     } else {
-      throw new TypeError(words("noOption", { option: quoted(name) }));
+      throw refusal(TypeError, "noOption", name, { option: quoted(name) });
     }
   }
   return options;

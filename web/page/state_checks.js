@@ -38,8 +38,8 @@ function tripleProblem(v) {
 function checkState(partial, program) {
   const refused = [];
   const passed = {};
-  const refuse = (field, [Type, key], values) => refused.push({ field, error: new Type(words(key, { field, ...values })) });
-  if (!isPlainObject(partial)) return { refused: [{ field: "state", error: new TypeError(words("stateIsObject")) }], passed };
+  const refuse = (field, [Type, key], values) => refused.push({ field, error: refusal(Type, key, field, values) });
+  if (!isPlainObject(partial)) return { refused: [{ field: "state", error: refusal(TypeError, "stateIsObject", "state") }], passed };
   const { limits } = program;
   for (const field of Object.keys(partial)) {
     const value = partial[field];

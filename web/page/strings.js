@@ -41,6 +41,16 @@ function named(key, given) {
 // A solid's name, by the program's.
 const solidName = (name) => named("solid." + name, name);
 
+// A refusal: an Error of its Type whose message is the words of code in
+// the page's language, and whose code (the words' key) and field (the
+// field or option refused) stay the same in every language.
+function refusal(Type, code, field, values = {}) {
+  const error = new Type(words(code, { field, ...values }));
+  error.code = code;
+  error.field = field;
+  return error;
+}
+
 // The markup's own words: each element's data-word as its text, and
 // data-word-label, data-word-title as its aria-label and title.
 function wordsIntoMarkup(root) {

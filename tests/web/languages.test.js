@@ -1,0 +1,151 @@
+// The page in its languages, in Chromium: German shows and takes "0,5"
+// and makes the same link as English; Arabic runs the panel right to left
+// and keeps the picture, the pad and the matrix left to right; a refusal
+// keeps its type, code and field in every language, through the client
+// too; the language follows lang=, else the reader's preferences; every
+// name of the program's table has its words.
+"use strict";
+
+const { after, before, describe, it } = require("node:test");
+const { launch } = require("./browser");
+const { serve, pagePolicy } = require("./server");
+const { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto, folderWith } = require("./page_helpers");
+const { parts } = require("./parts");
+
+needPage();
+
+const { CATALOGUES } = parts(["strings"], ["CATALOGUES"]);
+
+let chromium, site;
+before(async () => {
+  chromium = await launch();
+  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
+});
+after(async () => {
+  await chromium.close();
+  await site.close();
+});
+
+// The page in a language, the direction set, and what its fields and address show.
+async function viewIn(language) {
+  const { page, problems } = await open(chromium, site.url + (language ? "?lang=" + language : ""));
+  await call(page, (v) => v.setState({ direction: [0.5, -0.25, 2], grid: 1 }));
+  await settle(page);
+  await new Promise((r) => setTimeout(r, 700));  // the address follows at most twice a second
+  const shown = await page.evaluate(() => ({ lang: document.documentElement.lang, dir: document.documentElement.dir,
+                                            x: document.getElementById("direction-x").value, y: document.getElementById("direction-y").value,
+                                            hash: location.hash, title: document.title }));
+  return { page, problems, shown };
+}
+
+describe("the page's languages", () => {
+  it("German shows and takes 0,5, and makes the same link as English", async () => {
+    const english = await viewIn("en");
+    const german = await viewIn("de");
+    assert.deepEqual([german.shown.lang, german.shown.x, german.shown.y], ["de", "0,5", "\u22120,25"]);
+    assert.equal(german.shown.hash, english.shown.hash);
+    assert.equal(german.shown.title, CATALOGUES.de.pageTitle);
+    await typeInto(german.page, "#direction-x", "0,75");
+    await german.page.keyboard.press("Enter");
+    await settle(german.page);
+    assert.equal((await state(german.page)).direction[0], f32(0.75));
+    await typeInto(german.page, "#direction-x", "0.125");  // the point too
+    await german.page.keyboard.press("Enter");
+    await settle(german.page);
+    assert.equal((await state(german.page)).direction[0], f32(0.125));
+    assert.deepEqual([...english.problems, ...german.problems], []);
+    await english.page.close();
+    await german.page.close();
+  });
+
+  it("Arabic runs the panel right to left, the picture, the pad and the matrix left to right; its fields take Arabic-Indic digits", async () => {
+    const boxes = async (page) => page.evaluate(() => {
+      const box = (e) => e.getBoundingClientRect();
+      const group = document.querySelector(".group.solid");
+      const header = [...document.querySelectorAll("#matrix thead th")].map((th) => box(th).left);
+      return { name: box(group.querySelector(".group-name")).left, keys: box(group.querySelector(".group-keys")).left,
+               buttons: [...group.querySelectorAll("button")].map((b) => box(b).left), header,
+               pad: getComputedStyle(document.getElementById("pad")).direction, canvas: getComputedStyle(document.getElementById("canvas")).direction,
+               matrix: getComputedStyle(document.getElementById("matrix")).direction };
+    });
+    const { page: en } = await open(chromium, site.url + "?lang=en");
+    const { page: ar, problems } = await open(chromium, site.url + "?lang=ar");
+    assert.deepEqual(await ar.evaluate(() => [document.documentElement.lang, document.documentElement.dir]), ["ar", "rtl"]);
+    const [l, r] = [await boxes(en), await boxes(ar)];
+    assert.ok(l.name < l.keys && r.name > r.keys, "the group's name starts the row: left in English, right in Arabic");
+    assert.ok(l.buttons[0] < l.buttons[1] && r.buttons[0] > r.buttons[1], "the buttons run right to left in Arabic");
+    for (const headers of [l.header, r.header]) assert.deepEqual([...headers].sort((a, b) => a - b), headers, "the matrix's columns 1 to 4 left to right");
+    assert.deepEqual([r.pad, r.canvas, r.matrix], ["ltr", "ltr", "ltr"]);
+    await typeInto(ar, "#direction-y", "\u0660\u066b\u0665");  // ٠٫٥
+    await ar.keyboard.press("Enter");
+    await settle(ar);
+    assert.equal((await state(ar)).direction[1], f32(0.5));
+    assert.deepEqual(problems, []);
+    await en.close();
+    await ar.close();
+  });
+
+  it("follows the reader's preferred languages without lang=, and falls back to English quietly", async () => {
+    for (const [preferred, expected] of [["fr-CA,fr;q=0.9", "fr"], ["es-MX", "es"], ["nl-NL,nl", "en"]]) {
+      const page = await chromium.newPage();
+      await page.setExtraHTTPHeaders({ "Accept-Language": preferred });
+      await page.evaluateOnNewDocument((list) => { Object.defineProperty(navigator, "languages", { get: () => list }); }, preferred.split(",").map((l) => l.split(";")[0]));
+      await page.goto(site.url, { waitUntil: "load" });
+      await ready(page);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), expected, preferred);
+      assert.equal(await page.$eval("#reset", (e) => e.textContent), CATALOGUES[expected].reset);
+      assert.equal(await page.$eval("#notes", (e) => e.hidden), true, "no note for a language it does not have");
+      await page.close();
+    }
+  });
+
+  it("a refusal keeps its type, code and field in every language, through the client from another origin too", async () => {
+    const refused = async (language) => {
+      const { page } = await open(chromium, site.url + "?lang=" + language);
+      const error = await page.evaluate(() => {
+        try {
+          window.veltrano.setState({ solid: 9 });
+        } catch (e) {
+          return { type: e.constructor.name, code: e.code, field: e.field, message: e.message };
+        }
+        return null;
+      });
+      await page.close();
+      return error;
+    };
+    const [en, de, ar] = [await refused("en"), await refused("de"), await refused("ar")];
+    for (const e of [en, de, ar]) assert.deepEqual([e.type, e.code, e.field], ["RangeError", "solidRange", "solid"]);
+    assert.notEqual(de.message, en.message);
+    // By message, through the client, from a course page of another origin.
+    const course = await serve(folderWith({ "course.html": `<!doctype html><title>course</title><iframe id="frame" src="${site.url}?lang=de"></iframe>
+      <script src="${site.url}veltrano-client.js"></script><script>window.client = veltranoClient(document.getElementById("frame"));</script>` }));
+    const page = await chromium.newPage();
+    await page.goto(course.url + "course.html", { waitUntil: "load" });
+    const error = await page.evaluate(async () => {
+      await window.client.ready;
+      try {
+        await window.client.setState({ direction: [1, 2, 3] });
+      } catch (e) {
+        return { type: e.constructor.name, code: e.code, field: e.field, message: e.message };
+      }
+      return null;
+    });
+    assert.deepEqual([error.type, error.code, error.field], ["RangeError", "zStays2", "direction"]);
+    assert.equal(error.message, CATALOGUES.de.zStays2.replace("{field}", "direction"));
+    await page.close();
+    await course.close();
+  });
+
+  it("has words for every name in the program's table", async () => {
+    const { page } = await open(chromium, site.url);
+    const { result: rows } = await call(page, (v) => v.controls());
+    const en = CATALOGUES.en;
+    for (const row of rows) {
+      assert.ok(("does." + row.label) in en, "does." + row.label);
+      if (row.group === "solid") assert.ok(("solid." + row.caption) in en, "solid." + row.caption);
+      else if (row.group === "drag") assert.ok(("label." + row.label) in en, "label." + row.label);
+      else if (/^[a-z ]+$/.test(row.caption)) assert.ok(("caption." + row.caption) in en, "caption." + row.caption);
+    }
+    await page.close();
+  });
+});
