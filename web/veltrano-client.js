@@ -22,6 +22,9 @@
 
 (function () {
   const ERRORS = { TypeError, RangeError };
+  // The client's own errors, in English (it has no catalogue), each with a
+  // stable code that a page in another language can put in its own words.
+  const coded = (Type, code, message) => Object.assign(new Type(message), { code });
 
   function veltranoClient(frame, { timeout = 8000, fitHeight = false } = {}) {
     if (!frame || typeof frame.src !== "string" || !("contentWindow" in frame))
@@ -76,7 +79,7 @@
       const g = generation;
       g.timer = setTimeout(() => {
         if (generation !== g) return;
-        const error = new Error("no Veltrano page answered in the frame within " + timeout / 1000 +
+        const error = coded(Error, "noAnswer", "no Veltrano page answered in the frame within " + timeout / 1000 +
                                 " s: check the frame's address, and that the page there runs");
         if (g.instance) begin(error);  // the page it held went away, and none came
         else {
@@ -105,7 +108,7 @@
 
     // A src set since the last call means another page is on its way.
     function sync() {
-      if (frame.src !== src) begin(new Error("the frame is loading another page; call again once veltrano.ready resolves"));
+      if (frame.src !== src) begin(coded(Error, "pageLoading", "the frame is loading another page; call again once veltrano.ready resolves"));
     }
 
     function send(name, args, resolve, reject) {
@@ -129,7 +132,7 @@
         return flush();
       }
       if (g.instance) {
-        begin(new Error("the frame loaded another page before it answered; call again once veltrano.ready resolves"));
+        begin(coded(Error, "pageChanged", "the frame loaded another page before it answered; call again once veltrano.ready resolves"));
         return adopt(instance);
       }
       g.instance = instance;

@@ -330,7 +330,7 @@ function startExercise(host) {
       .catch((e) => {
         host.body.classList.remove("settling");
         $("task").textContent = words("cannotStart");
-        note(words("pictureCannotRun", { reason: e.message }));
+        note(words("pictureCannotRun", { reason: e.code === "noAnswer" ? words("noAnswer") : e.message }));
       });
     // What lies under the frame shows once the frame's height has held for a
     // few frames (or after two seconds, whatever it does).

@@ -165,6 +165,7 @@ CATALOGUES.ar = {
   showMe: "أرني",
   newExercise: "تمرين جديد",
   cannotStart: "لا يمكن للتمرين أن يبدأ.",
+  noAnswer: "لم تُجب أي صفحة Veltrano في إطارها خلال ثوانٍ: تحقّق من عنوان الإطار ومن أن الصفحة تعمل هناك",
   pictureCannotRun: "لا يمكن للصورة أن تعمل هنا: {reason}",
   notVeltranoState: "أرسلت الصفحة التي في الإطار شيئًا ليس حالة Veltrano؛ ينتظر التمرين أن تجيب الصفحة كما ينبغي.",
   notVeltranoAnswer: "أجابت الصفحة التي في الإطار بشيء ليس قائمة أدوات التحكم في Veltrano.",

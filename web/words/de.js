@@ -164,6 +164,7 @@ CATALOGUES.de = {
   showMe: "Zeig es mir",
   newExercise: "Neue Aufgabe",
   cannotStart: "Die Übung kann nicht starten.",
+  noAnswer: "keine Veltrano-Seite hat in ihrem Rahmen innerhalb weniger Sekunden geantwortet: Prüfe die Adresse des Rahmens und ob die Seite dort läuft",
   pictureCannotRun: "Das Bild kann hier nicht laufen: {reason}",
   notVeltranoState: "Die Seite im Rahmen hat etwas gesendet, das nicht der Zustand von Veltrano ist; die Übung wartet, bis die Seite richtig antwortet.",
   notVeltranoAnswer: "Die Seite im Rahmen hat mit etwas geantwortet, das nicht die Liste der Bedienelemente von Veltrano ist.",

@@ -170,6 +170,7 @@ CATALOGUES.en = {
   showMe: "Show me",
   newExercise: "New exercise",
   cannotStart: "The exercise cannot start.",
+  noAnswer: "no Veltrano page answered in its frame within a few seconds: check the frame's address, and that the page there runs",
   pictureCannotRun: "The picture cannot run here: {reason}",
   notVeltranoState: "The page in the frame sent something that is not Veltrano's state; the exercise waits for the page to answer as it should.",
   notVeltranoAnswer: "the page in the frame answered with something that is not Veltrano's list of controls.",

@@ -164,6 +164,7 @@ CATALOGUES.es = {
   showMe: "Muéstramelo",
   newExercise: "Nuevo ejercicio",
   cannotStart: "El ejercicio no puede empezar.",
+  noAnswer: "ninguna página de Veltrano respondió en su marco en unos segundos: comprueba la dirección del marco y que la página funciona allí",
   pictureCannotRun: "La imagen no puede funcionar aquí: {reason}",
   notVeltranoState: "La página del marco envió algo que no es el estado de Veltrano; el ejercicio espera a que responda como debe.",
   notVeltranoAnswer: "la página del marco respondió con algo que no es la lista de controles de Veltrano.",

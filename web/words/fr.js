@@ -163,6 +163,7 @@ CATALOGUES.fr = {
   showMe: "Montre-moi",
   newExercise: "Nouvel exercice",
   cannotStart: "L'exercice ne peut pas démarrer.",
+  noAnswer: "aucune page Veltrano n'a répondu dans son cadre en quelques secondes : vérifie l'adresse du cadre et que la page y fonctionne",
   pictureCannotRun: "L'image ne peut pas fonctionner ici : {reason}",
   notVeltranoState: "La page du cadre a envoyé quelque chose qui n'est pas l'état de Veltrano ; l'exercice attend qu'elle réponde comme il faut.",
   notVeltranoAnswer: "la page du cadre a répondu par quelque chose qui n'est pas la liste des commandes de Veltrano.",
