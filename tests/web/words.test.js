@@ -24,7 +24,7 @@ describe("the words", () => {
     for (const key of asked) assert.ok(key in WORDS, key);
     // Keys made of a prefix and a name: the groups and the presets; the language's own.
     const made = new Set([...Object.keys(WORDS)].filter((k) => k.includes(".") && !asked.has(k)));
-    for (const own of ["language.name", "language.dir", "number.decimal"]) assert.ok(own in WORDS && (made.delete(own) || asked.has(own)), own);
+    for (const own of ["language.name", "language.dir", "number.decimal", "number.separator", "list.separator"]) assert.ok(own in WORDS && (made.delete(own) || asked.has(own)), own);
     // The program's own names (checked against its table where the page runs).
     for (const key of [...made]) if (/^(solid|caption|label|does)\./.test(key)) made.delete(key);
     // The H5P editor's words, which its language files carry.

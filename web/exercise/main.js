@@ -96,7 +96,7 @@ function startExercise(host) {
     return 1 + Math.floor(random() * solids.length);
   }
 
-  const triple = (v) => "(" + v.map(peopleText).join(", ") + ")";
+  const triple = (v) => "(" + v.map(peopleText).join(words("number.separator")) + ")";
 
   // What the student is asked, in what they see.
   function taskWords() {

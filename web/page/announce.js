@@ -11,7 +11,7 @@ function changeWords(before, after, told, ctx) {
   if (told.some((t) => t.whole)) return told.filter((t) => t.whole).map((t) => t.text).join(" ");
   const parts = [];
   const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
-  const triple = (v) => v.map(peopleText).join(", ");
+  const triple = (v) => v.map(peopleText).join(words("number.separator"));  // "0,5; 2" where the comma is the decimal mark
   if (after.solid !== before.solid) parts.push(words("saySolid", { solid: ctx.solids[after.solid - 1] || after.solid }));
   for (const s of ctx.switches)
     if (after[s.field] !== before[s.field]) parts.push(words(after[s.field] ? "saySwitchOn" : "saySwitchOff", { caption: s.caption }));

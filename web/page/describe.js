@@ -4,7 +4,7 @@
 // per unit of height, and the selected solid's vertices beside their
 // shadows, v and M * v, as the program works them out.
 function makeDescription(els) {
-  const triple = (v) => "(" + v.map(peopleText).join(", ") + ")";
+  const triple = (v) => "(" + v.map(peopleText).join(words("number.separator")) + ")";
   const exact = (v) => "(" + v.map(floatText).join(", ") + ")";
   let rows = [];  // the vertex table's rows, kept to change only their text
   let last = null;   // what show() was last given, for the table once it is opened

@@ -124,7 +124,7 @@ function makePanel(host, program, actions) {
     setText($("distance"), peopleText(s.distance));
     $("distance").title = floatText(s.distance);
     const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => named("caption." + c.caption, c.caption));
-    setText($("shown"), on.join(", ") || words("nothingShown"));
+    setText($("shown"), on.join(words("list.separator")) || words("nothingShown"));
     s.matrix.flat().forEach((e, k) => {
       setText(cells[k], peopleText(e));
       cells[k].title = floatText(e);
@@ -149,7 +149,7 @@ function makePanel(host, program, actions) {
     $("direction-box").hidden = actions.locked("direction");
     if (actions.locked("direction")) set.push(words("setDirection"));
     if (actions.locked("camera")) set.push(words("setCamera"));
-    $("set-by-teacher").textContent = set.length ? words("setByTeacher", { things: set.join(", ") }) : "";
+    $("set-by-teacher").textContent = set.length ? words("setByTeacher", { things: set.join(words("list.separator")) }) : "";
     $("set-by-teacher").hidden = !set.length || !options.controls;
     $("reset").hidden = options.locks.length > 0;  // it would undo what is locked
   }

@@ -8,6 +8,8 @@ CATALOGUES.ar = {
   "language.name": "العربية",
   "language.dir": "rtl",
   "number.decimal": ".",
+  "number.separator": "، ",
+  "list.separator": "، ",
   pageTitle: "Veltrano. الإسقاط من ثلاثة أبعاد إلى بعدين",
   pageSubtitle: ". الإسقاط من ثلاثة أبعاد إلى بعدين",
   pictureLabel: "الصورة",

@@ -7,6 +7,8 @@ CATALOGUES.de = {
   "language.name": "Deutsch",
   "language.dir": "ltr",
   "number.decimal": ",",
+  "number.separator": "; ",
+  "list.separator": ", ",
   pageTitle: "Veltrano. Projektion von 3D auf 2D",
   pageSubtitle: ". Projektion von 3D auf 2D",
   pictureLabel: "Bild",

@@ -1,11 +1,15 @@
 // English, the page's first language and the fallback of every other: each
 // sentence the page, the exercise and their packages show or say, with
 // named placeholders ({field}) that words() fills in. Another language is
-// one file beside this one with exactly these keys and placeholders.
+// one file beside this one with exactly these keys and placeholders; its
+// first five say its name, its direction, its decimal mark, what stands
+// between the numbers of a vector and between the words of a list.
 CATALOGUES.en = {
   "language.name": "English",
   "language.dir": "ltr",
   "number.decimal": ".",
+  "number.separator": ", ",
+  "list.separator": ", ",
   pageTitle: "Veltrano. Projection 3D to 2D",
   pageSubtitle: ". Projection 3D to 2D",
   pictureLabel: "Picture",

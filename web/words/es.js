@@ -7,6 +7,8 @@ CATALOGUES.es = {
   "language.name": "Español",
   "language.dir": "ltr",
   "number.decimal": ",",
+  "number.separator": "; ",
+  "list.separator": ", ",
   pageTitle: "Veltrano. Proyección de 3D a 2D",
   pageSubtitle: ". Proyección de 3D a 2D",
   pictureLabel: "Imagen",

@@ -6,6 +6,8 @@ CATALOGUES.fr = {
   "language.name": "Français",
   "language.dir": "ltr",
   "number.decimal": ",",
+  "number.separator": " ; ",
+  "list.separator": ", ",
   pageTitle: "Veltrano. Projection de la 3D sur la 2D",
   pageSubtitle: ". Projection de la 3D sur la 2D",
   pictureLabel: "Image",
