@@ -80,7 +80,7 @@ CATALOGUES.es = {
   "presetNote.cavalier": "el eje de fuga en verdadera magnitud, a 45°",
   "presetNote.cabinet": "el eje de fuga a la mitad de su longitud, a 45°",
   presetTitle: "{note}; elementos (1, 3) y (2, 3) {a} y {b}",
-  projectionNamed: "Proyección {name}: {note}",
+  projectionNamed: "{name}: {note}",
   nothingShown: "nada",
   directionIsNumber: "La componente {axis} de la dirección es un número, como 0,5 o \u22120.25.",
   saySentence: "{parts}.",

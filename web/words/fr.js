@@ -79,7 +79,7 @@ CATALOGUES.fr = {
   "presetNote.cavalier": "l'axe de fuite en vraie grandeur, à 45°",
   "presetNote.cabinet": "l'axe de fuite réduit de moitié, à 45°",
   presetTitle: "{note} ; coefficients (1, 3) et (2, 3) {a} et {b}",
-  projectionNamed: "Projection {name} : {note}",
+  projectionNamed: "{name} : {note}",
   nothingShown: "rien",
   directionIsNumber: "La composante {axis} de la direction est un nombre, par exemple 0,5 ou \u22120.25.",
   saySentence: "{parts}.",
