@@ -6,9 +6,8 @@
 
 const { after, before, describe, it } = require("node:test");
 const fs = require("fs");
-const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, ready, settle, open } = require("./page_helpers");
+const { serve } = require("./server");
+const { PAGE, needPage, assert, ready, settle, open, chromiumAndPage } = require("./page_helpers");
 const { parts } = require("./parts");
 
 needPage();
@@ -18,15 +17,9 @@ const { KINDS } = parts(["strings", "number_text", "presets", "exercise/kinds"],
 const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa", "best-practice"];
 
-let chromium, site;
-before(async () => {
-  chromium = await launch();
-  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
-});
-after(async () => {
-  await chromium.close();
-  await site.close();
-});
+let chromium, site, started;
+before(async () => ({ chromium, site } = started = await chromiumAndPage()));
+after(() => started.close());
 
 // axe-core's violations in the page (or a frame), as "rule: what" lines.
 async function violations(target) {

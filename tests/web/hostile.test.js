@@ -7,21 +7,15 @@
 
 const { after, before, describe, it } = require("node:test");
 const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
+const { serve } = require("./server");
 const { PAGE, needPage, assert, f32, settle, watchConsole, open, state, drag, call, folderWith,
-        exerciseListing } = require("./page_helpers");
+        exerciseListing, chromiumAndPage } = require("./page_helpers");
 
 needPage();
 
-let chromium, site;
-before(async () => {
-  chromium = await launch();
-  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
-});
-after(async () => {
-  await chromium.close();
-  await site.close();
-});
+let chromium, site, started;
+before(async () => ({ chromium, site } = started = await chromiumAndPage()));
+after(() => started.close());
 
 // A page of another origin that pretends to be Veltrano's: it answers
 // hello and ready, then does what behave(request, reply) says.

@@ -7,24 +7,17 @@
 "use strict";
 
 const { after, before, describe, it } = require("node:test");
-const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto, folderWith } = require("./page_helpers");
+const { serve } = require("./server");
+const { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto, folderWith, chromiumAndPage } = require("./page_helpers");
 const { parts } = require("./parts");
 
 needPage();
 
 const { CATALOGUES } = parts(["strings"], ["CATALOGUES"]);
 
-let chromium, site;
-before(async () => {
-  chromium = await launch();
-  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
-});
-after(async () => {
-  await chromium.close();
-  await site.close();
-});
+let chromium, site, started;
+before(async () => ({ chromium, site } = started = await chromiumAndPage()));
+after(() => started.close());
 
 // The page in a language, the direction set, and what its fields and address show.
 async function viewIn(language) {

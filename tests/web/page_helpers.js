@@ -178,5 +178,14 @@ async function touch(page, [x0, y0], [x1, y1] = [x0, y0], steps = 8) {
   await session.detach();
 }
 
+// Chromium and the built page served under its own policy, as most
+// suites start; close() ends both.
+async function chromiumAndPage() {
+  const chromium = await require("./browser").launch();
+  const { serve, pagePolicy } = require("./server");
+  const site = await serve(PAGE, { policy: pagePolicy(PAGE) });
+  return { chromium, site, close: () => Promise.all([chromium.close(), site.close()]) };
+}
+
 module.exports = { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused,
-                   makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch };
+                   makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch, chromiumAndPage };

@@ -10,8 +10,8 @@ const { after, before, describe, it } = require("node:test");
 const fs = require("fs");
 const path = require("path");
 const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, pageCopy } = require("./page_helpers");
+const { serve } = require("./server");
+const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, pageCopy, chromiumAndPage } = require("./page_helpers");
 const { parts } = require("./parts");
 
 needPage();
@@ -20,15 +20,9 @@ const { words, peopleText, floatText, PAD_RANGE } =
   parts(["strings", "number_text", "presets", "pad"], ["words", "peopleText", "floatText", "PAD_RANGE"]);
 const sentence = (...said) => words("saySentence", { parts: said.join("; ") });
 
-let chromium, site;
-before(async () => {
-  chromium = await launch();
-  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
-});
-after(async () => {
-  await chromium.close();
-  await site.close();
-});
+let chromium, site, started;
+before(async () => ({ chromium, site } = started = await chromiumAndPage()));
+after(() => started.close());
 
 // The direction after one-pixel middle drags: dx steps (right positive)
 // lower x, dy steps (up positive) raise y, each in double stored as float.
