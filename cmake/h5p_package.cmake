@@ -9,13 +9,10 @@ list(GET parts 0 MAJOR)
 list(GET parts 1 MINOR)
 list(GET parts 2 PATCH)
 
-# The kinds, as the exercise lists them, each with its label from the page's words.
-file(STRINGS ${here}/web/exercise/kinds.js rows REGEX "^  [a-z]+: {$")
-set(kinds "")
-foreach(row IN LISTS rows)
-  string(REGEX REPLACE "^  ([a-z]+): {$" "\\1" kind "${row}")
-  list(APPEND kinds "\"${kind}\"")
-endforeach()
+# The kinds, as the exercise lists them, as a JSON list's items.
+include(${CMAKE_CURRENT_LIST_DIR}/exercise_kinds.cmake)
+veltrano_exercise_kinds(kinds)
+list(TRANSFORM kinds REPLACE "(.+)" "\"\\1\"")
 list(JOIN kinds "," kinds)
 
 # The solids, in the program's order: each row of kSolids and the name its shape gives.

@@ -34,13 +34,10 @@ if(pass STREQUAL "")
   set(pass ${tasks})
 endif()
 
-# The kinds, as the exercise lists them.
-file(STRINGS ${here}/web/exercise/kinds.js rows REGEX "^  [a-z]+: {$")
-set(kinds any)
-foreach(row IN LISTS rows)
-  string(REGEX REPLACE "^  ([a-z]+): {$" "\\1" name "${row}")
-  list(APPEND kinds ${name})
-endforeach()
+# The kinds, as the exercise lists them, or any.
+include(${CMAKE_CURRENT_LIST_DIR}/exercise_kinds.cmake)
+veltrano_exercise_kinds(kinds)
+list(PREPEND kinds any)
 if(NOT kind IN_LIST kinds)
   list(JOIN kinds ", " listed)
   message(FATAL_ERROR "SCORM_KIND is one of ${listed}, not \"${kind}\"")
