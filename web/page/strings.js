@@ -24,19 +24,23 @@ function languageAsked(search) {
   return asked && /^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$/.test(asked) ? asked : null;
 }
 
+// A key's sentence in the page's language, else in English; undefined when neither has it.
+function catalogued(key) {
+  for (const catalogue of [CATALOGUES[language], CATALOGUES.en])
+    if (catalogue && Object.prototype.hasOwnProperty.call(catalogue, key)) return catalogue[key];
+  return undefined;
+}
+
 function words(key, values = {}) {
-  const catalogue = CATALOGUES[language] || CATALOGUES.en;
-  const text = Object.prototype.hasOwnProperty.call(catalogue, key) ? catalogue[key] : CATALOGUES.en[key];
-  return text.replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
+  return catalogued(key).replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
 }
 
 // A name the program gives (a solid's, a button's caption, what a row
 // does) in the language's words, by its key ("solid.cube", "does.x"), or
 // as the program gives it when no catalogue has the key.
 function named(key, given) {
-  const catalogue = CATALOGUES[language] || CATALOGUES.en;
-  if (Object.prototype.hasOwnProperty.call(catalogue, key)) return catalogue[key];
-  return Object.prototype.hasOwnProperty.call(CATALOGUES.en, key) ? CATALOGUES.en[key] : given;
+  const text = catalogued(key);
+  return text === undefined ? given : text;
 }
 // A solid's name, by the program's.
 const solidName = (name) => named("solid." + name, name);
