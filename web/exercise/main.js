@@ -31,7 +31,8 @@ function startExercise(host) {
   const given = host.parameters || {};
   const config = alone ? $("exercise").dataset : { kind: given.kind, tasks: given.tasks === undefined ? undefined : String(given.tasks),
                                                    pass: given.pass === undefined ? undefined : String(given.pass) };
-  const listed = (name) => (config[name] || "").split(/\s+/).filter((o) => o);
+  const origins = (list) => (list || "").split(/\s+/).filter((o) => o);
+  const listed = (name) => origins(config[name]);
   const activity = location.href.split(/[?#]/)[0];
   const launch = alone ? launchOf(query, activity) : { actor: host.actor || null, endpoint: null, refused: null };
   const random = Math.random;
@@ -62,19 +63,19 @@ function startExercise(host) {
   // the frame's data-page-origins lists, and nothing else: a link must not
   // be able to put another page before the student.
   function pageUrl() {
-    const named = query.get("page");
-    if (named === null) return new URL("index.html", location.href);
+    const asked = query.get("page");
+    if (asked === null) return new URL("index.html", location.href);
     let url = null;
     try {
-      url = new URL(named, location.href);
+      url = new URL(asked, location.href);
     } catch (e) {
       // refused below
     }
-    const others = ($("frame").dataset.pageOrigins || "").split(/\s+/).filter((o) => o);
+    const others = origins($("frame").dataset.pageOrigins);
     const here = location.protocol === "file:" ? url && url.protocol === "file:" : url && url.origin === location.origin;
     if (url && (here || ((url.protocol === "https:" || url.protocol === "http:") && others.includes(url.origin)))) return url;
     throw new Error(words("pageNotListed", { others: others.length ? words("pageOthers", { origins: others.join(", ") }) : "",
-                                             named: quoted(named, 60) }));
+                                             named: quoted(asked, 60) }));
   }
 
   // The kind asked for (in the query, else by the page's data-kind), else
