@@ -20,12 +20,9 @@ function startExercise(host) {
   const { $ } = host;
   const alone = !!host.standalone;
   // The language: lang= (or the package's data-lang) alone, the host's inside another page; else the reader's.
-  useLanguage(alone ? languageAsked(location.search) || languageAsked("?lang=" + ($("exercise").dataset.lang || ""))
-                    : host.language || document.documentElement.lang || null, navigator.languages || []);
-  const root = alone ? document.documentElement : host.body;
-  root.lang = languageNow();
-  root.dir = words("language.dir");
-  wordsIntoMarkup(host.body);
+  speakIn(alone ? document.documentElement : host.body, host.body,
+          alone ? languageAsked(location.search) || languageAsked("?lang=" + ($("exercise").dataset.lang || ""))
+                : host.language || document.documentElement.lang || null);
   const query = alone ? new URLSearchParams(location.search) : new URLSearchParams();
   // The teacher's settings: the page's data-* alone, the host's parameters inside another page.
   const given = host.parameters || {};

@@ -20,12 +20,8 @@ function startPage(host) {
   // The language first: every word after this is in it. The page alone
   // takes lang= or the reader's preferences; inside another page, the
   // language that page gives, or its document's.
-  useLanguage(host.standalone ? languageAsked(location.search) : host.language || document.documentElement.lang || null,
-              navigator.languages || []);
-  host.root.lang = languageNow();
-  host.root.dir = words("language.dir");
+  speakIn(host.root, host.body, host.standalone ? languageAsked(location.search) : host.language || document.documentElement.lang || null);
   if (host.standalone) document.title = words("pageTitle");
-  wordsIntoMarkup(host.body);
   let resolveReady, rejectReady;
   const whenReady = new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; });
   whenReady.catch(() => {});  // a page that does not wait for it logs nothing

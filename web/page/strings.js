@@ -55,6 +55,15 @@ function refusal(Type, code, field, values = {}) {
   return error;
 }
 
+// The language asked (else the reader's), given to markup: root takes its
+// lang and dir, the elements in body their words.
+function speakIn(root, body, asked) {
+  useLanguage(asked, navigator.languages || []);
+  root.lang = language;
+  root.dir = words("language.dir");
+  wordsIntoMarkup(body);
+}
+
 // The markup's own words: each element's data-word as its text, and
 // data-word-label, data-word-title as its aria-label and title.
 function wordsIntoMarkup(root) {
