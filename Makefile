@@ -17,6 +17,7 @@ override BUILD       := build
 override BENCH_BUILD := build-bench
 override WEB_BUILD   := build-web
 WEB_PORT    ?= 8000
+WEB_NAME    ?=
 CMAKE_ARGS  ?=
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -52,9 +53,10 @@ test-build:
 	@$(call configure,$(BUILD),-DVELTRANO_TESTS=ON -DVELTRANO_WEB_PAGE="$(CURDIR)/$(WEB_BUILD)/page")
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every suite of both trees runs, whatever fails first; what failed or did
+# not run is listed at the end, and either makes the target fail.
 test: test-build web-test-build tests/web/node_modules/.package-lock.json
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
+	scripts/run-tests $(JOBS) $(BUILD) $(WEB_BUILD)
 
 # The page alone, as `make web` serves it.
 web-page:
@@ -63,7 +65,7 @@ web-page:
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target veltrano
 
 web: web-page
-	scripts/serve-page $(WEB_BUILD)/page "$(WEB_PORT)"
+	scripts/serve-page $(if $(WEB_NAME),--name "$(WEB_NAME)") $(WEB_BUILD)/page "$(WEB_PORT)"
 
 # The exercise as a SCORM 1.2 package: which kind (any, match, name,
 # entries), how many tasks, how many solved make a pass, or a JSON file of them.

@@ -1,9 +1,11 @@
 // The page's floor: the least a page can do to draw what the page draws.
-// The same emcc flags; WebGL 1 opened through html5.h on an 800 x 600
-// canvas with a depth buffer; in each frame a clear, one line one pixel
-// wide and one three pixels wide (three one-pixel copies side by side),
-// straight from a buffer made once. A key asks for another frame, in the
-// next animation frame, as in the page.
+// The same emcc flags; WebGL 1 opened through html5.h on a canvas with a
+// depth buffer, its buffer the canvas's CSS size times the screen's pixel
+// ratio (up to 3), as the page sizes its own; in each frame a clear, one
+// line one pixel wide and one three pixels wide (three one-pixel copies
+// side by side), straight from a buffer made once. A key, or a move of the
+// mouse with a button held, asks for another frame, in the next animation
+// frame, as in the page.
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
@@ -36,6 +38,11 @@ EM_BOOL key(int, const EmscriptenKeyboardEvent*, void*) {
     return EM_TRUE;
 }
 
+EM_BOOL moved(int, const EmscriptenMouseEvent* e, void*) {
+    if (e->buttons) ask();
+    return EM_TRUE;
+}
+
 GLuint shader(GLenum type, const char* source) {
     const GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
@@ -46,7 +53,11 @@ GLuint shader(GLenum type, const char* source) {
 }  // namespace
 
 int main() {
-    emscripten_set_canvas_element_size("#canvas", 800, 600);
+    double width = 800, height = 600;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    const double ratio = emscripten_get_device_pixel_ratio() < 3 ? emscripten_get_device_pixel_ratio() : 3;
+    const int w = static_cast<int>(width * ratio + 0.5), h = static_cast<int>(height * ratio + 0.5);
+    emscripten_set_canvas_element_size("#canvas", w, h);
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;
@@ -66,7 +77,9 @@ int main() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glClearColor(0, 0, 0, 0);
     glEnable(GL_DEPTH_TEST);
+    glViewport(0, 0, w, h);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, key);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, moved);
     ask();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Lighthouse's mobile performance score (its mobile profile simulates the
 // slow phone and network) for each address given, the median of five runs
-// each, with the total blocking time. Lighthouse comes from bench/'s own
-// lockfile. Prints JSON.
+// each, with the total blocking time. Where Lighthouse gives no value (the
+// floor page, a canvas alone, has no contentful paint to score), the value
+// is null and why says which audit gave none and what Lighthouse said.
+// Lighthouse comes from bench/'s own lockfile. Prints JSON.
 //
 //   node web_lighthouse.js URL...
 "use strict";
@@ -19,13 +21,17 @@ async function main() {
   const result = {};
   try {
     for (const url of urls) {
-      const scores = [], blocking = [];
+      const scores = [], blocking = [], why = {};
       for (let k = 0; k < 5; ++k) {
-        const run = await lighthouse(url, { port, output: "json", logLevel: "error", onlyCategories: ["performance"] });
-        scores.push(run.lhr.categories.performance.score * 100);
-        blocking.push(run.lhr.audits["total-blocking-time"].numericValue);
+        const { lhr } = await lighthouse(url, { port, output: "json", logLevel: "error", onlyCategories: ["performance"] });
+        const score = lhr.categories.performance.score;
+        if (typeof score === "number") scores.push(score * 100);
+        else why.score = "category performance: no score" + (lhr.runtimeError ? " (" + lhr.runtimeError.message + ")" : "");
+        const tbt = lhr.audits["total-blocking-time"];
+        if (tbt && typeof tbt.numericValue === "number") blocking.push(tbt.numericValue);
+        else why.totalBlockingTime = "audit total-blocking-time: " + (tbt ? tbt.scoreDisplayMode + (tbt.errorMessage ? ", " + tbt.errorMessage : "") : "not run");
       }
-      result[url] = { score: median(scores), totalBlockingTime: median(blocking) };
+      result[url] = { score: scores.length ? median(scores) : null, totalBlockingTime: blocking.length ? median(blocking) : null, why };
     }
   } finally {
     await browser.close();

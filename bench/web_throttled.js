@@ -1,10 +1,13 @@
 // The page and its floor page with the CPU slowed four times, as
 // Lighthouse's mobile profile does: 200 keys that each redraw, sent at 60
-// a second, on each page at 1280 x 800; and a 300-event drag of the
-// projection direction on the page as a phone shows it, 390 x 844 at device
-// ratio 3. For each, the main thread's task time per
-// event and the 95th percentile of the intervals between animation frames
-// (in ms). Prints JSON.
+// a second, on each page at 1280 x 800 (on the page, arrow keys in the
+// picture, each a step of the direction, so that the panel, the pad and the
+// description follow as they do for a student); and a 300-event drag on
+// each as a phone shows it, 390 x 844 at device ratio 3 (on the page, of
+// the projection direction). The floor's canvas takes the CSS size of the
+// page's picture in each, so that both draw buffers of the same size. For
+// each, the main thread's task time per event and the 95th percentile of
+// the intervals between animation frames (in ms). Prints JSON.
 //
 //   node web_throttled.js PAGE_URL FLOOR_URL
 "use strict";
@@ -24,6 +27,18 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true };
 
 const percentile = (values, p) => { const s = [...values].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(s.length * p))]; };
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The CSS size of the page's picture in this view, as the floor's ?size= takes it.
+async function pictureSize(browser, url, view) {
+  const page = await browser.newPage();
+  await page.setViewport(view);
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.veltrano && document.getElementById("canvas").getBoundingClientRect().width > 0, { timeout: 30000 });
+  await pause(300);
+  const box = await page.evaluate(() => { const r = document.getElementById("canvas").getBoundingClientRect(); return [r.width, r.height]; });
+  await page.close();
+  return box.map(Math.round).join("x");
+}
 
 async function measure(browser, url, view, run) {
   const page = await browser.newPage();
@@ -48,24 +63,20 @@ async function measure(browser, url, view, run) {
   return { taskPerEvent: (spent * 1000) / events, frameP95: percentile(intervals, 0.95) };
 }
 
-// 200 keys that redraw and change nothing, one a frame.
+// 200 keys that redraw, one a frame: right and left in turn, each a step of
+// the page's direction (the floor page redraws on any key).
 async function keys(page) {
-  const key = await page.evaluate(() => {
-    if (!window.veltrano) return "x";  // the floor page redraws on any key
-    const taken = window.veltrano.controls().map((c) => c.keys).join("");
-    return [..."abcdefghijklmnopqrstuvwxyz"].find((k) => !taken.includes(k));
-  });
   await page.focus("#canvas");
   for (let k = 0; k < 200; ++k) {
-    await page.keyboard.press(key);
+    await page.keyboard.press(k % 2 ? "ArrowLeft" : "ArrowRight");
     await pause(16);
   }
   return 200;
 }
 
-// A drag of the direction across the picture, 300 moves of one pixel.
+// A drag across the picture, 300 moves of one pixel (on the page, of the direction).
 async function drag(page) {
-  await page.evaluate(() => window.veltrano.setDragMode("direction"));
+  await page.evaluate(() => window.veltrano && window.veltrano.setDragMode("direction"));
   const box = await (await page.$("#canvas")).boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
@@ -81,10 +92,12 @@ async function main() {
   const [pageUrl, floorUrl] = process.argv.slice(2);
   const browser = await launch();
   try {
+    const floorAs = async (view) => floorUrl + "?size=" + (await pictureSize(browser, pageUrl, view));
     const result = {
       pageKeys: await measure(browser, pageUrl, LAPTOP, keys),
-      floorKeys: await measure(browser, floorUrl, LAPTOP, keys),
+      floorKeys: await measure(browser, await floorAs(LAPTOP), LAPTOP, keys),
       pageDrag: await measure(browser, pageUrl, PHONE, drag),
+      floorDrag: await measure(browser, await floorAs(PHONE), PHONE, drag),
     };
     console.log(JSON.stringify(result));
   } finally {

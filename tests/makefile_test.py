@@ -69,6 +69,41 @@ class SpacesTest(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(root, "build")))
 
 
+class RunTestsTest(unittest.TestCase):
+    """make test's runner: every tree runs, and a failure or a skip in any fails the whole."""
+
+    def tree(self, scratch, name, tests):
+        source, build = os.path.join(scratch, name), os.path.join(scratch, name + "-build")
+        os.makedirs(source)
+        with open(os.path.join(source, "CMakeLists.txt"), "w") as f:
+            f.write("cmake_minimum_required(VERSION 3.20)\nproject(%s NONE)\nenable_testing()\n" % name)
+            for test, status in tests:
+                f.write("add_test(NAME %s COMMAND sh -c \"exit %d\")\n" % (test, status))
+                f.write("set_tests_properties(%s PROPERTIES SKIP_RETURN_CODE 77)\n" % test)
+        subprocess.run(["cmake", "-S", source, "-B", build], capture_output=True, check=True, timeout=120)
+        return build
+
+    def run_tests(self, *folders):
+        return subprocess.run([os.path.join(SOURCE, "scripts", "run-tests"), "2", *folders], capture_output=True,
+                              text=True, timeout=120)
+
+    def test_runs_every_tree_and_fails_on_a_failure_or_a_skip(self):
+        scratch = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, scratch)
+        failing = self.tree(scratch, "failing", [("passes", 0), ("fails", 1)])
+        skipping = self.tree(scratch, "skipping", [("passes_too", 0), ("skips", 77)])
+        passing = self.tree(scratch, "passing", [("passes_again", 0)])
+        result = self.run_tests(failing, skipping, passing)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        summary = result.stdout.split("\nFailed:\n")[1]
+        self.assertIn("fails", summary)
+        self.assertIn("skips", summary.split("Did not run")[1])
+        self.assertNotIn("passes", summary)
+        self.assertIn("passes_again", result.stdout, "the tree after a failing one ran too")
+        result = self.run_tests(passing, passing)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+
 class ServePageTest(unittest.TestCase):
     def test_a_busy_port_is_one_line_and_a_failure(self):
         with socket.socket() as busy:

@@ -186,6 +186,30 @@ TEST_F(PageStateTest, NumbersBeyondAFloatAreRefusedAndAnEyeImpliesItsAngles) {
     EXPECT_TRUE(std::isnan(angles[0]));
 }
 
+// A direction or centre beyond what the float picture can show is refused:
+// a shadow a million units away, or a centre so far out that the eye, as
+// floats, rounds onto it. At the bound the eye keeps its distance.
+TEST_F(PageStateTest, DirectionsAndCentresBeyondTheirBoundsAreRefused) {
+    const std::string before = sceneState();
+    const double beyond = std::nextafter(static_cast<double>(kDirectionBound), 2.0 * kDirectionBound);
+    setPageDirection(beyond, 0);
+    setPageDirection(0, -1e37);
+    setPageGoal(-beyond, 0);
+    const double far[3] = {0, 0, 1e9}, outside[3] = {std::nextafter(static_cast<double>(kCenterBound), 1e9), 0, 0};
+    EXPECT_FALSE(setPageOrbit(far, 0, 0));
+    EXPECT_FALSE(setPageOrbit(outside, 0, 0));
+    const double eye[3] = {0, 0, 1e9 + 20};
+    EXPECT_FALSE(setPageCamera(eye, far, 0, 0));
+    EXPECT_EQ(sceneState(), before);
+
+    setPageDirection(kDirectionBound, -kDirectionBound);
+    EXPECT_EQ(projectionDirection.x, kDirectionBound);
+    EXPECT_EQ(projectionDirection.y, -kDirectionBound);
+    const double edge[3] = {kCenterBound, kCenterBound, kCenterBound};
+    ASSERT_TRUE(setPageOrbit(edge, cameraYaw, cameraPitch));
+    EXPECT_NEAR(camera.distance(), kCameraStart.distance, 0.1);  // 19.988 at 1e6, where 1e9 gave 0
+}
+
 // The images beside the vertices are the ones the frame draws in blue.
 TEST_F(PageStateTest, TheSolidsPointsAreItsVerticesAndTheImagesTheFrameDraws) {
     for (int s = 1; s <= kSolidCount; ++s) {

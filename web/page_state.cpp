@@ -56,6 +56,11 @@ namespace {
 // next power of two past the largest float. NaN does not.
 bool isFinite(double v) { return std::fabs(v) < 0x1.ffffffp127; }
 
+// Whether x and y make a direction the picture shows: within kDirectionBound.
+bool directionFits(double x, double y) {
+    return std::fabs(x) <= kDirectionBound && std::fabs(y) <= kDirectionBound;
+}
+
 // Called only with values that isFinite took.
 Vec3 floats(const double v[3]) {
     Vec3 r;
@@ -63,11 +68,12 @@ Vec3 floats(const double v[3]) {
     return r;
 }
 
-// A centre and orbit angles the camera can take: all finite, the pitch, as
-// a float, within its bound.
+// A centre and orbit angles the camera can take: the centre within its
+// bound, the angles finite, the pitch, as a float, within its bound.
 bool orbitFits(const double center[3], double yaw, double pitch) {
-    if (!isFinite(center[0]) || !isFinite(center[1]) || !isFinite(center[2]) || !isFinite(yaw) || !isFinite(pitch))
-        return false;
+    for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(center[k]) <= kCenterBound)) return false;  // NaN too
+    if (!isFinite(yaw) || !isFinite(pitch)) return false;
     const float p = static_cast<float>(pitch);
     return p >= -kPitchBound && p <= kPitchBound;
 }
@@ -81,13 +87,13 @@ void setOrbit(const double center[3], double yaw, double pitch) {
 }  // namespace
 
 void setPageDirection(double x, double y) {
-    if (!isFinite(x) || !isFinite(y)) return;
+    if (!directionFits(x, y)) return;
     projectionDirection.x = static_cast<float>(x);
     projectionDirection.y = static_cast<float>(y);
 }
 
 void setPageGoal(double x, double y) {
-    if (!isFinite(x) || !isFinite(y)) return;
+    if (!directionFits(x, y)) return;
     goalDirection.set(static_cast<float>(x), static_cast<float>(y), 2);
 }
 

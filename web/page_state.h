@@ -47,19 +47,30 @@ void writePageState(double (&out)[kPageStateSize]);
 constexpr int kSolidPointsSize = 1 + 6 * kMaxSolidVertices;
 void writeSolidPoints(double (&out)[kSolidPointsSize]);
 
+// What the picture can show sensibly: a direction whose x and y are within
+// kDirectionBound of 0 (a shadow thrown a million units costs a software
+// renderer seconds a frame), and a centre whose every coordinate is within
+// kCenterBound of 0 (the eye is stored as floats: farther out their spacing
+// grows until the eye, 5 to 50 away, rounds onto the centre; at 1e6 it is
+// 0.0625).
+constexpr float kDirectionBound = 1e6f;
+constexpr float kCenterBound = 1e6f;
+
 // The page's setters of the state. The page checks every value first and
 // says what it refuses; these take the float nearest each value, and leave
 // alone what no check of the page would let through.
-void setPageDirection(double x, double y);           // z stays 2
-void setPageGoal(double x, double y);                // z 2; clearPageGoal() for none
+void setPageDirection(double x, double y);           // z stays 2; x and y within kDirectionBound
+void setPageGoal(double x, double y);                // the same; clearPageGoal() for none
 void clearPageGoal();
 void setPageSolid(int solid);                        // 1 to kSolidCount
 bool setPageSwitch(const char* field, int on);       // a switch of kSwitches, by its field; 0 or 1
 // Eye, centre and the orbit angles as they are given, all or nothing: the
-// eye strictly between 5 and 50 from the centre, the pitch within its bound.
+// eye strictly between 5 and 50 from the centre, the centre within
+// kCenterBound, the pitch within its bound.
 bool setPageCamera(const double eye[3], const double center[3], double yaw, double pitch);
 // The centre and the orbit angles as they are given, the eye placed as the
-// orbit places it, at the distance it has now; the pitch within its bound.
+// orbit places it, at the distance it has now; the centre and the pitch
+// within their bounds.
 bool setPageOrbit(const double center[3], double yaw, double pitch);
 // |eye - center| as the camera measures it; NaN unless every coordinate is
 // a finite float.

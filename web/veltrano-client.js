@@ -14,6 +14,9 @@
 // src, or a reload), every call still waiting is rejected with an error
 // that says so, calls made meanwhile wait for the new page, `ready` is a
 // new promise until the new page runs, and change listeners carry over.
+// Once `ready` has failed (no page answered, or the page's program could
+// not start), every call made then or later is rejected with the same
+// error, until the frame holds a page that answers again.
 // A frame of an opaque origin (sandbox without allow-same-origin, or a
 // file opened from disk) cannot be named as a message's target: requests
 // to it go to whatever document the frame holds, and its replies are taken
@@ -39,7 +42,7 @@
     let src = null;             // the frame's src that the present generation is for
     let target = "*";           // where requests go: the page's origin, or "*" for an opaque one
     let expected = "null";      // the origin its replies come from
-    let generation = null;      // {ready, resolve, reject, instance, confirmed, loaded, running, timer}
+    let generation = null;      // {ready, resolve, reject, instance, confirmed, loaded, running, failed, timer}
 
     const opaque = () => {
       const url = new URL(frame.src, location.href);
@@ -82,11 +85,16 @@
         const error = coded(Error, "noAnswer", "no Veltrano page answered in the frame within " + timeout / 1000 +
                                 " s: check the frame's address, and that the page there runs");
         if (g.instance) begin(error);  // the page it held went away, and none came
-        else {
-          g.reject(error);
-          for (const [, , , reject] of queue.splice(0)) reject(error);
-        }
+        else failed(g, error);
       }, timeout);
+    }
+
+    // The generation's ready has failed: it, every call waiting and every
+    // later one are rejected with the same error.
+    function failed(g, error) {
+      g.failed = error;
+      g.reject(error);
+      if (generation === g) for (const [, , , reject] of queue.splice(0)) reject(error);
     }
 
     // A new generation: the page the frame will hold next. reason: why the
@@ -95,7 +103,7 @@
       if (generation) clearTimeout(generation.timer);
       for (const { reject } of pending.values()) reject(reason);
       pending.clear();
-      const g = { instance: null, confirmed: false, loaded: false, running: false, timer: null };
+      const g = { instance: null, confirmed: false, loaded: false, running: false, failed: null, timer: null };
       g.ready = new Promise((resolve, reject) => { g.resolve = resolve; g.reject = reject; });
       g.ready.catch(() => {});  // a caller that never asks logs nothing
       generation = g;
@@ -131,7 +139,7 @@
         clearTimeout(g.timer);
         return flush();
       }
-      if (g.instance) {
+      if (g.instance || g.failed) {  // another page, or a page at last after ready failed: a new ready
         begin(coded(Error, "pageChanged", "the frame loaded another page before it answered; call again once veltrano.ready resolves"));
         return adopt(instance);
       }
@@ -145,10 +153,7 @@
         g.running = true;
         g.resolve(value);
         if (generation === g) flush();
-      }, (error) => {
-        g.reject(error);
-        if (generation === g) for (const [, , , reject] of queue.splice(0)) reject(error);
-      });
+      }, (error) => failed(g, error));
     }
 
     // A reload from inside, or the first load: the page says who it is.
@@ -210,7 +215,8 @@
 
     const call = (name, ...args) => new Promise((resolve, reject) => {
       sync();
-      if (generation.running && generation.confirmed) send(name, args, resolve, reject);
+      if (generation.failed) reject(generation.failed);
+      else if (generation.running && generation.confirmed) send(name, args, resolve, reject);
       else queue.push([name, args, resolve, reject]);
     });
 

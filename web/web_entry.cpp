@@ -119,6 +119,8 @@ EMSCRIPTEN_KEEPALIVE int veltranoSetOrbit(const double* center, double yaw, doub
 EMSCRIPTEN_KEEPALIVE double veltranoPitchBound() { return kPitchBound; }
 EMSCRIPTEN_KEEPALIVE double veltranoMinDistance() { return kMinDistance; }
 EMSCRIPTEN_KEEPALIVE double veltranoMaxDistance() { return kMaxDistance; }
+EMSCRIPTEN_KEEPALIVE double veltranoDirectionBound() { return kDirectionBound; }
+EMSCRIPTEN_KEEPALIVE double veltranoCenterBound() { return kCenterBound; }
 
 EMSCRIPTEN_KEEPALIVE double veltranoCameraDistance(const double* eyeAndCenter) {
     return pageCameraDistance(eyeAndCenter, eyeAndCenter + 3);

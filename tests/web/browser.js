@@ -3,13 +3,45 @@
 // CHROMIUM), or Debian's Firefox ESR headful in an Xvfb of its own (its
 // headless mode has no WebGL here; found on PATH, or named by FIREFOX).
 // Nothing is fetched from outside, and Chromium's sandbox is off only when
-// running as root, where it refuses to start with it.
+// running as root, where it refuses to start with it. A browser may be
+// given a set of fonts of its own (FONT_SETS), so that a layout is tried
+// with faces other than the machine's.
 "use strict";
 
 const { spawn } = require("child_process");
 const fs = require("fs");
 const path = require("path");
+const os = require("os");
 const puppeteer = require("puppeteer-core");
+
+// Two sets of faces from Debian's archive, each its folders: the first a
+// fresh Debian's default, the second faces of other widths with Arabic
+// letters of their own.
+const FONT_SETS = {
+  dejavu: { folders: ["/usr/share/fonts/truetype/dejavu"], packages: "fonts-dejavu-core" },
+  "liberation+noto": { folders: ["/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/noto"],
+                       packages: "fonts-liberation2 fonts-noto-core" },
+};
+
+// The environment that gives a browser only this set of fonts: a
+// fontconfig file of its folders, with the system's rules for the generic
+// families. A set that is not installed is an error, never another set.
+function fontEnvironment(name) {
+  const set = FONT_SETS[name];
+  if (!set) throw new Error("no font set " + name);
+  for (const folder of set.folders)
+    if (!fs.existsSync(folder)) throw new Error(`${folder} is missing: install ${set.packages} (scripts/install-deps test does)`);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "fonts-"));
+  fs.writeFileSync(path.join(dir, "fonts.conf"), `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+${set.folders.map((f) => `  <dir>${f}</dir>`).join("\n")}
+  <cachedir>${path.join(dir, "cache")}</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+`);
+  return { FONTCONFIG_FILE: path.join(dir, "fonts.conf") };
+}
 
 function onPath(names, setting) {
   if (process.env[setting]) return process.env[setting];
@@ -36,13 +68,15 @@ function xvfb() {
   });
 }
 
-// kind: "chromium" (the default) or "firefox"; extraArgs go to Chromium.
-async function launch(kind = "chromium", extraArgs = []) {
+// kind: "chromium" (the default) or "firefox"; extraArgs go to Chromium;
+// fonts: the name of a font set, else the machine's fonts.
+async function launch(kind = "chromium", extraArgs = [], { fonts = null } = {}) {
+  const env = { ...process.env, ...(fonts ? fontEnvironment(fonts) : {}) };
   if (kind === "firefox") {
     const x = await xvfb();
     const browser = await puppeteer.launch({
       browser: "firefox", executablePath: onPath(["firefox-esr", "firefox"], "FIREFOX"), headless: false,
-      env: { ...process.env, DISPLAY: x.display, MOZ_CRASHREPORTER_DISABLE: "1" },
+      env: { ...env, DISPLAY: x.display, MOZ_CRASHREPORTER_DISABLE: "1" },
       extraPrefsFirefox: { "browser.shell.checkDefaultBrowser": false, "datareporting.policy.dataSubmissionEnabled": false,
                            "network.captive-portal-service.enabled": false, "app.update.enabled": false, "dom.w3c_touch_events.enabled": 1 },
     });
@@ -52,7 +86,7 @@ async function launch(kind = "chromium", extraArgs = []) {
   const args = ["--enable-unsafe-swiftshader", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--no-first-run", "--disable-quic", ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: onPath(["chromium", "chromium-browser"], "CHROMIUM"), headless: true, args });
+  return puppeteer.launch({ executablePath: onPath(["chromium", "chromium-browser"], "CHROMIUM"), headless: true, args, env });
 }
 
-module.exports = { launch };
+module.exports = { launch, FONT_SETS };

@@ -40,6 +40,8 @@ before(async () => {
     "/sandboxed-same.html": coursePage("", 'sandbox="allow-scripts allow-same-origin"'),
     "/plain.html": coursePage("?panel=0"),
     "/bare.html": coursePage("", 'sandbox="allow-scripts"').replace("sandbox=", 'allow="" sandbox='),
+    "/no-client.html": `<!doctype html><title>course</title><link rel="icon" href="data:,">
+      <script src="${site.url}veltrano-client.js"></script><iframe id="frame" width="900" height="700"></iframe>`,
   } });
 });
 after(async () => {
@@ -173,6 +175,39 @@ for (const kind of BROWSERS) {
       assert.equal(page.url(), course.url + "bare.html");
       assert.deepEqual(problems, []);
       await page.close();
+    });
+
+    it("after ready fails, every call is refused with its reason until the frame holds a page that runs", async () => {
+      const broken = await serve(pageCopy((f) => fs.rmSync(path.join(f, "veltrano.js"))), { policy: pagePolicy(PAGE) });
+      const empty = await serve(folderWith({ "index.html": "<!doctype html><title>no Veltrano here</title>" }));
+      const { page } = await courseOpen(browsers[kind], "no-client.html");
+      for (const [name, url, timeout, reason] of [["a program that cannot load", broken.url, 8000, /could not be loaded or run/],
+                                                  ["no page that answers", empty.url, 1000, /no Veltrano page answered/]]) {
+        const outcome = await page.evaluate(async (url, timeout) => {
+          const frame = document.getElementById("frame");
+          const c = veltranoClient(frame, { timeout });
+          frame.src = url;
+          // What a call came to, or that it still waits a while after ready failed.
+          const settled = (call) => Promise.race([call.then(() => "answered", (e) => e.message),
+                                                  c.ready.catch(() => new Promise((r) => setTimeout(() => r("still waiting"), 3000)))]);
+          const early = settled(c.getState());
+          const ready = await c.ready.then(() => "ready", (e) => e.message);
+          window.laterClient = c;
+          return { early: await early, ready, later: await settled(c.getState()), laterStill: await settled(c.setState({ grid: 1 })) };
+        }, url, timeout);
+        assert.match(outcome.ready, reason, name);
+        assert.deepEqual([outcome.early, outcome.later, outcome.laterStill], [outcome.ready, outcome.ready, outcome.ready], name);
+        // A page that runs, loaded into the same frame: a new ready, and calls answered.
+        const back = await page.evaluate(async (url) => {
+          document.getElementById("frame").src = url;
+          await window.laterClient.ready;
+          return (await window.laterClient.getState()).solid;
+        }, site.url + "?panel=0");
+        assert.equal(typeof back, "number", name);
+      }
+      await page.close();
+      await broken.close();
+      await empty.close();
     });
 
     it("a folder whose program cannot load says so where the picture would be, and ready rejects", async () => {

@@ -108,6 +108,42 @@ describe("values from outside", () => {
     await page.close();
   });
 
+  it("refuses far centres and huge directions however they come, and answers a 2 MB link at once", async () => {
+    const links = [
+      ["#center=1e9,1e9,1e9", /center: each of its numbers is within ±1000000/],
+      ["#direction=1e37,0,2&goal=0,-2e6,2", /direction: its x and y are within.*goal: its x and y/],
+      ["#yaw=" + "1".repeat(2000000) + "a", /yaw: is a number/],
+      ["?lock=" + Array.from({ length: 20000 }, (_, k) => "x" + k).join(","), /and 19997 more/],
+    ];
+    for (const [link, said] of links) {
+      const { page, problems } = await open(chromium, site.url + link);
+      const s = await state(page);
+      assert.deepEqual([s.center, s.direction, s.distance], [[0, 0, 0], [0, 0, 2], 20], link.slice(0, 30));
+      const notes = await page.$eval("#notes", (e) => e.textContent);
+      assert.match(notes, said);
+      assert.ok(notes.length < 400, notes.length);
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+    // At the bound the camera keeps its distance.
+    const { page, problems } = await open(chromium, site.url + "#center=1e6,1e6,1e6");
+    assert.deepEqual((await state(page)).center, [1e6, 1e6, 1e6]);
+    assert.ok(Math.abs((await state(page)).distance - 20) < 0.1);
+    assert.match((await call(page, (v) => v.setState({ direction: [1e37, 0, 2] }))).error, /^RangeError: direction: its x and y/);
+    await page.focus("#direction-x");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyA");
+    await page.keyboard.up("Control");
+    await page.keyboard.type("1e37");
+    await page.keyboard.press("Tab");
+    await settle(page);
+    assert.equal((await state(page)).direction[0], 0);
+    assert.equal(await page.$eval("#direction-x", (e) => e.getAttribute("aria-invalid")), "true");
+    assert.match(await page.$eval("#announce", (e) => e.textContent), /direction: its x and y/);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   it("the page at //index.html keeps its address as its own", async () => {
     const { page, problems } = await open(chromium, site.url + "/index.html");
     await page.keyboard.press("x");

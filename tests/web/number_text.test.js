@@ -6,7 +6,8 @@ const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
 const { parts } = require("./parts");
 
-const { floatText, isFloat, plainNumber, quoted } = parts(["number_text"], ["floatText", "isFloat", "plainNumber", "quoted"]);
+const { floatText, isFloat, plainNumber, typedNumber, quoted } =
+  parts(["number_text"], ["floatText", "isFloat", "plainNumber", "typedNumber", "quoted"]);
 
 describe("floatText", () => {
   it("writes the shortest decimal that reads back as the same float", () => {
@@ -37,6 +38,18 @@ describe("isFloat and plainNumber", () => {
       assert.equal(plainNumber(text), value, text);
     for (const text of ["0x3", "0b1", "\u00a01", " 1", "1 ", "+1", "", "Infinity", "1e", "--1", "1,5", "٣"])
       assert.ok(Number.isNaN(plainNumber(text)), JSON.stringify(text));
+  });
+
+  it("reads a link's 2 MB of digits in time linear in its length", () => {
+    // A pattern that could split a run of digits in many ways would take
+    // hours here: it tries every split before it gives up at the letter.
+    const digits = "1".repeat(2000000);
+    for (const text of [digits + "a", "-" + digits + ".5x", digits + "e1e"]) {
+      assert.ok(Number.isNaN(plainNumber(text)));
+      assert.ok(Number.isNaN(typedNumber(text)));
+    }
+    assert.equal(plainNumber(digits.slice(0, 300) + ".25"), Number(digits.slice(0, 300) + ".25"));
+    assert.equal(typedNumber("\u2212" + digits.slice(0, 5) + ",5"), -11111.5);
   });
 });
 

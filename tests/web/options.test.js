@@ -4,7 +4,7 @@
 
 const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
-const { parts } = require("./parts");
+const { parts, plain } = require("./parts");
 
 const { queryOptions, checkedOptions } =
   parts(["strings", "number_text", "state_checks", "options"], ["queryOptions", "checkedOptions"]);
@@ -28,6 +28,12 @@ describe("queryOptions", () => {
     }
     const [said] = queryOptions("?lock=" + encodeURIComponent("x".repeat(500) + "\u202e"), LOCKS).refused;
     assert.ok(said.length < 200 && !said.includes("\u202e"), said);
+    // A list of many bad items: one note that names a few and counts the rest.
+    const many = queryOptions("?lock=camera," + Array.from({ length: 20000 }, (_, k) => "bad" + k).join(","), LOCKS);
+    assert.deepEqual(plain(many.options), { locks: ["camera"] });
+    assert.equal(many.refused.length, 1);
+    assert.ok(many.refused[0].length < 300, many.refused[0].length);
+    assert.match(many.refused[0], /^lock=bad0, bad1, bad2 and 19997 more: are no locks/);
   });
 });
 

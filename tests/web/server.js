@@ -23,7 +23,8 @@ function pagePolicy(folder) {
 // types; headers: sent with every file; delays: {"/name.js": ms} before a
 // file is sent, as a slow network would.
 function serve(folder, { policy = null, extra = {}, types = {}, headers: more = {}, delays = {} } = {}) {
-  const server = http.createServer(async (request, response) => {
+  // Long queries too (a lock= of thousands of items, say): Node takes 16 KB of headers by default.
+  const server = http.createServer({ maxHeaderSize: 4 << 20 }, async (request, response) => {
     // The path as sent: "//page.js" is a file at the root, not a host.
     let name = decodeURIComponent(request.url.split(/[?#]/)[0]);
     if (name.endsWith("/")) name += "index.html";

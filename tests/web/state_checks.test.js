@@ -13,7 +13,8 @@ const { checkState, isPlainObject } = parts(["strings", "number_text", "state_la
 // The program as the checks see it: three solids, two switches, its bounds,
 // a centre at the origin, and the camera's arithmetic in double.
 const program = {
-  solids: 3, switchFields: ["grid", "rays"], limits: { pitch: Math.fround(Math.PI / 2 - 0.01), nearest: 5, farthest: 50 },
+  solids: 3, switchFields: ["grid", "rays"],
+  limits: { pitch: Math.fround(Math.PI / 2 - 0.01), nearest: 5, farthest: 50, direction: 1e6, center: 1e6 },
   now: () => ({ center: [0, 0, 0] }),
   distance: (eye, c) => Math.hypot(eye[0] - c[0], eye[1] - c[1], eye[2] - c[2]),
   eyeAngles: (eye, c) => [Math.atan2(-(eye[2] - c[2]), eye[0] - c[0]),
@@ -29,6 +30,7 @@ describe("checkState", () => {
   it("passes good fields as given", () => {
     const { refused, passed } = check({ solid: 3, direction: [0.3, -1e-3, 2], grid: 1, yaw: 12, pitch: -1.5, center: [1, 2, 3],
                                         goal: [1, -0.5, 2] });
+    assert.deepEqual(check({ direction: [1e6, -1e6, 2], center: [1e6, -1e6, 1e6], goal: [-1e6, 1e6, 2] }).refused.length, 0);
     assert.equal(refused.length, 0);
     assert.deepEqual(plain(passed), { solid: 3, direction: [0.3, -1e-3, 2], grid: 1, yaw: 12, pitch: -1.5, center: [1, 2, 3],
                                       goal: [1, -0.5, 2] });
@@ -45,6 +47,9 @@ describe("checkState", () => {
       [{ direction: [1e39, 0, 2] }, "RangeError: direction: is beyond the range of a 32-bit float"],
       [{ goal: [1, 0.5, 3] }, "RangeError: goal: its z stays 2"], [{ goal: "none" }, "TypeError: goal"], [{ goal: [0, 0] }, "TypeError: goal"],
       [{ eye: [NaN, 0, 0] }, "TypeError: eye"], [{ center: [0, 0, Infinity] }, "RangeError: center"],
+      [{ direction: [1e6 + 1, 0, 2] }, "RangeError: direction: its x and y are within ±1000000"],
+      [{ direction: [0, -1e37, 2] }, "RangeError: direction: its x and y"], [{ goal: [-2e6, 0, 2] }, "RangeError: goal: its x and y"],
+      [{ center: [0, 1e9, 0] }, "RangeError: center: each of its numbers is within ±1000000"],
       [{ yaw: "0" }, "TypeError: yaw: is a number"], [{ yaw: 1e39 }, "RangeError: yaw"], [{ pitch: 2 }, "RangeError: pitch: is within ±1.5607964"],
       [{ grid: 2 }, "TypeError: grid: is 0 or 1"], [{ matrix: [] }, "TypeError: matrix: is read-only"],
       [{ distance: 1 }, "TypeError: distance: is read-only"], [{ nothing: 1 }, "TypeError: nothing: is no field"],

@@ -2,16 +2,14 @@
 // in Chromium (and the direction pad in Firefox ESR): the direction in the
 // hand, the drag's mode and its locks, the picture at the screen's pixels,
 // the words said after each action, the description of the shadow, states
-// that show in forced colours, touch on the page and in a course's frame,
-// and a layout where nothing is cut or overlaps.
+// that show in forced colours, and touch on the page and in a course's
+// frame. (Its layout at each size is layout.test.js's.)
 "use strict";
 
 const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const path = require("path");
 const { launch } = require("./browser");
 const { serve } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, pageCopy, chromiumAndPage } = require("./page_helpers");
+const { needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, chromiumAndPage } = require("./page_helpers");
 const { parts } = require("./parts");
 
 needPage();
@@ -272,65 +270,5 @@ describe("touch in a course's frame", () => {
     assert.equal(await frame.$eval("#touch-hint", (e) => e.hidden), false, "and it said how to work it");
     await page.close();
     await course.close();
-  });
-});
-
-describe("the layout", () => {
-  // Everything the student needs lies in the viewport or wholly below it, and nothing overlaps.
-  async function checked(width, height, ratio = 1, touch = false, url = site.url, { lone: checkLone = true } = {}) {
-    const page = await chromium.newPage();
-    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
-    await page.goto(url, { waitUntil: "load" });
-    await ready(page);
-    await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50 });
-    await settle(page);
-    const boxes = await page.evaluate(() => [...document.querySelectorAll("h1, #modes label, #canvas, #pad, #direction-set, .presets button, #buttons button, #matrix, #state, .view button")]
-      .filter((e) => e.offsetParent || e.id === "canvas")
-      .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.textContent.trim().slice(0, 20), r.left, r.top, r.right, r.bottom]; }));
-    for (const [name, left, top, right] of boxes) assert.ok(left >= -0.5 && right <= width + 0.5, `${name} cut sideways at ${width} x ${height}`);
-    for (let i = 0; i < boxes.length; ++i)
-      for (let j = i + 1; j < boxes.length; ++j) {
-        const a = boxes[i], b = boxes[j];
-        const overlap = Math.min(a[3], b[3]) - Math.max(a[1], b[1]) > 1 && Math.min(a[4], b[4]) - Math.max(a[2], b[2]) > 1;
-        assert.ok(!overlap, `${a[0]} over ${b[0]} at ${width} x ${height}`);
-      }
-    // The picture, and where the window is tall enough the pad too, above the fold.
-    for (const id of height >= 600 ? ["#canvas", "#pad"] : ["#canvas"]) {
-      const r = await (await page.$(id)).boundingBox();
-      assert.ok(r.y + r.height <= height + 0.5, `${id} below the fold at ${width} x ${height}`);
-    }
-    // No lone button wrapped onto a line of its own in a row of several.
-    const lone = await page.evaluate(() => [...document.querySelectorAll(".group-keys, .presets, .view")].filter((row) => {
-      const tops = [...row.children].filter((c) => c.offsetParent).map((c) => Math.round(c.getBoundingClientRect().top));
-      const lines = [...new Set(tops)];
-      return tops.length > 2 && lines.length > 1 && tops.filter((t) => t === lines[lines.length - 1]).length === 1;
-    }).map((row) => row.textContent.trim().slice(0, 40)));
-    if (checkLone) assert.deepEqual(lone, [], `lone buttons at ${width} x ${height}`);
-    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), "no sideways scrolling");
-    await page.close();
-  }
-
-  for (const [width, height, touch] of [[390, 844, true], [844, 390, true], [820, 1180, true], [1024, 768], [1280, 800],
-                                        [1366, 650], [1920, 1080]])
-    it(`has nothing cut or overlapping at ${width} x ${height}`, () => checked(width, height, 1, !!touch));
-  it("has nothing cut or overlapping at 1024 x 768 zoomed to 200 %", () => checked(512, 384, 2));
-
-  // A pseudo-language, qps, whose every sentence is English's twice over
-  // (placeholders kept), added to a copy of the page as a catalogue would be.
-  describe("in a language whose words are twice as long", () => {
-    let pseudo;
-    before(async () => {
-      pseudo = await serve(pageCopy((folder) => {
-        const file = path.join(folder, "page.js");
-        const doubled = 'CATALOGUES.qps=Object.fromEntries(Object.entries(CATALOGUES.en).map(([k,v])=>[k,/^(language|number)\\./.test(k)?v:' +
-                        'v.split(/(\\{\\w+\\})/).map((p)=>p.startsWith("{")?p:p+p).join("")]));';
-        fs.writeFileSync(file, fs.readFileSync(file, "utf8").replace("function floatText(", doubled + "function floatText("));
-      }));
-    });
-    after(() => pseudo.close());
-    for (const [width, height, touch] of [[390, 844, true], [844, 390, true], [820, 1180, true], [1024, 768], [1280, 800],
-                                          [1366, 650], [1920, 1080]])
-      it(`has nothing cut or overlapping at ${width} x ${height}`,
-         () => checked(width, height, 1, !!touch, pseudo.url + "?lang=qps", { lone: false }));  // words that long may wrap a row
   });
 });

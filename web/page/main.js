@@ -335,10 +335,12 @@ function startPage(host) {
     touch.set(window.top !== window, options.touch === "direct");
     panel = makePanel(host, program, {
       userKey: (row) => { program.userKey(row.keys.charCodeAt(0)); announcer.after(keyTells(row)); },
+      // The refusals of a direction set by value (one beyond the picture's bounds, say).
       setDirection: (direction) => {
-        if (locked("direction")) return;
-        takeState({ direction });
+        if (locked("direction")) return [];
+        const refused = takeState({ direction });
         announcer.after();
+        return refused;
       },
       locked, say,
     });

@@ -25,7 +25,7 @@ function peopleText(x) {
 function typedNumber(text) {
   const plain = text.trim().replace(/^[\u2212\u2012\u2013\uFE63\uFF0D]/, "-").replace(/[,\u066B]/, ".")
     .replace(/\p{Nd}/gu, (d) => String(digitValue(d)));
-  return /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(plain) ? Number(plain) : NaN;
+  return /^[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:e[+-]?\d+)?$/i.test(plain) ? Number(plain) : NaN;
 }
 
 // The value of one decimal digit of any script: its distance from the zero
@@ -43,9 +43,11 @@ function isFloat(x) {
 }
 
 // A plain decimal number as a link writes it ("-0.25", "1e-7", ".5"); NaN
-// for anything else (hexadecimal, binary, spaces, words).
+// for anything else (hexadecimal, binary, spaces, words). The pattern has
+// one way only to match each text, so that a long run of digits costs time
+// in its length, never in its square.
 function plainNumber(text) {
-  return /^-?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(text) ? Number(text) : NaN;
+  return /^-?(?:\d+(?:\.\d*)?|\.\d+)(?:e[+-]?\d+)?$/i.test(text) ? Number(text) : NaN;
 }
 
 // Text from outside as the page may show it: at most `length` characters,

@@ -5,6 +5,14 @@
 // works the picture at once (touch=direct).
 
 const DRAG_MODES = { orbit: 0, direction: 1, zoom: 2 };
+// How many of a list's bad items a note names; the rest it counts.
+const NAMED_AT_MOST = 3;
+
+// A list's bad items as a note names them: the first few, quoted, and how many more.
+function fewOf(items) {
+  const named = items.slice(0, NAMED_AT_MOST).map((i) => quoted(i)).join(words("list.separator"));
+  return items.length > NAMED_AT_MOST ? words("andMore", { items: named, count: items.length - NAMED_AT_MOST }) : named;
+}
 
 // The options of a query as {panel, controls, locks, mode} (only those
 // given), with each value that cannot be taken refused alone, as words:
@@ -15,7 +23,8 @@ function queryOptions(search, lockNames) {
   const last = (name) => query.getAll(name).pop();
   const options = {};
   const refused = [];
-  const refuse = (name, text, key) => refused.push(words(key, { option: name + "=" + quoted(text), locks: lockNames.join(", ") }));
+  const refuse = (name, text, key, quote = true) =>
+    refused.push(words(key, { option: name + "=" + (quote ? quoted(text) : text), locks: lockNames.join(", ") }));
   for (const name of ["panel", "controls"]) {
     if (!query.has(name)) continue;
     const v = last(name);
@@ -24,11 +33,13 @@ function queryOptions(search, lockNames) {
   }
   if (query.has("lock")) {
     options.locks = [];
+    const bad = [];
     for (const item of last("lock").split(",").map((n) => n.trim()).filter((n) => n)) {
       const name = item.toLowerCase();
       if (lockNames.includes(name)) options.locks.includes(name) || options.locks.push(name);
-      else refuse("lock", item, "noLock");
+      else bad.push(item);
     }
+    if (bad.length) refuse("lock", fewOf(bad), bad.length > 1 ? "noLocks" : "noLock", false);
   }
   if (query.has("mode")) {
     const mode = last("mode").toLowerCase();

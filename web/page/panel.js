@@ -6,6 +6,7 @@
 function makePanel(host, program, actions) {
   const { $ } = host;
   const GROUPS = ["solid", "shown", "demo", "turn", "pan"];
+  const FEW = 3;          // buttons that one row of a group always holds
   const keyButtons = [];  // [button, its row]
   const groups = {};      // group -> its row of the panel
   const presetButtons = [];
@@ -34,7 +35,16 @@ function makePanel(host, program, actions) {
       name.id = host.id("group-" + group);
       set.setAttribute("aria-labelledby", name.id);
       const keys = element("span", undefined, "group-keys");
-      for (const c of rows) {
+      // A few buttons share one row; more go in units of two (or three)
+      // that wrap whole, so that no button is ever left alone on a line,
+      // whatever the fonts make of their words.
+      const few = rows.length <= FEW;
+      keys.classList.toggle("few", few);
+      keys.style.setProperty("--count", String(rows.length));
+      const size = rows.length % 2 === 0 ? 2 : 3;
+      let unit = keys;
+      rows.forEach((c, k) => {
+        if (!few && k % size === 0) keys.append(unit = element("span", undefined, "unit"));
         const button = element("button", undefined, "key");
         button.type = "button";
         const hint = element("kbd", c.label);
@@ -46,8 +56,8 @@ function makePanel(host, program, actions) {
         button.dataset.label = c.label;
         keyButtons.push([button, c]);
         button.addEventListener("click", () => actions.userKey(c));
-        keys.append(button);
-      }
+        unit.append(button);
+      });
       set.append(name, keys);
       groups[group] = set;
       box.append(set);
@@ -61,6 +71,7 @@ function makePanel(host, program, actions) {
   }
 
   function buildPresets() {
+    $("presets").style.setProperty("--count", String(PRESETS.length));
     for (const p of PRESETS) {
       const button = element("button", words("preset." + p.id), "preset");
       button.type = "button";
@@ -99,10 +110,13 @@ function makePanel(host, program, actions) {
         actions.say(words("directionIsNumber", { axis }));
         return;
       }
-      field.removeAttribute("aria-invalid");
       const direction = program.now().direction.slice();
       direction[index] = v;
-      actions.setDirection(direction);
+      const [refused] = actions.setDirection(direction);
+      if (refused) {
+        field.setAttribute("aria-invalid", "true");
+        actions.say(refused.error.message);
+      } else field.removeAttribute("aria-invalid");
     });
   }
 

@@ -23,7 +23,8 @@ function programOf(Module) {
   const table = JSON.parse(Module.UTF8ToString(Module._veltranoControls()));
   const switches = table.controls.filter((c) => c.group === "shown" || c.group === "demo");
   const limits = { pitch: Module._veltranoPitchBound(), nearest: Module._veltranoMinDistance(),
-                   farthest: Module._veltranoMaxDistance() };
+                   farthest: Module._veltranoMaxDistance(), direction: Module._veltranoDirectionBound(),
+                   center: Module._veltranoCenterBound() };
   const size = layout.reduce((n, f) => n + f.width, 0);
 
   const program = {

@@ -29,8 +29,11 @@ function tripleProblem(v) {
   return null;
 }
 
+// Whether each of the first `count` numbers of v lies within ±bound.
+const within = (v, count, bound) => v.slice(0, count).every((x) => Math.abs(x) <= bound);
+
 // Checks every field of partial (goal: a direction, or null for none). program: {solids (how many), switchFields,
-// limits {pitch, nearest, farthest}, now() (the state), distance(eye, center),
+// limits {pitch, nearest, farthest, direction, center}, now() (the state), distance(eye, center),
 // eyeAngles(eye, center) ([yaw, pitch])}. Returns the refusals, one per
 // field ({field, error}), and the fields that passed, as given; an eye given
 // without yaw or pitch passes with the angles it implies, so that the orbit
@@ -48,12 +51,15 @@ function checkState(partial, program) {
     else if (field === "solid") {
       if (!Number.isInteger(value)) problem = [TypeError, "isWholeNumber"];
       else if (value < 1 || value > program.solids) problem = [RangeError, "solidRange"];
-    } else if (field === "direction") {
-      problem = tripleProblem(value) || (value[2] !== 2 ? [RangeError, "zStays2"] : null);
+    } else if (field === "direction" || (field === "goal" && value !== null)) {
+      problem = tripleProblem(value) || (value[2] !== 2 ? [RangeError, "zStays2"] : null) ||
+        (!within(value, 2, limits.direction) ? [RangeError, "directionRange"] : null);
     } else if (field === "goal") {
-      problem = value === null ? null : tripleProblem(value) || (value[2] !== 2 ? [RangeError, "zStays2"] : null);
-    } else if (field === "eye" || field === "center") {
+      problem = null;  // no goal
+    } else if (field === "eye") {
       problem = tripleProblem(value);
+    } else if (field === "center") {
+      problem = tripleProblem(value) || (!within(value, 3, limits.center) ? [RangeError, "centerRange"] : null);
     } else if (field === "yaw") {
       problem = floatProblem(value);
     } else if (field === "pitch") {
@@ -63,7 +69,8 @@ function checkState(partial, program) {
     } else {
       problem = [TypeError, "noField"];
     }
-    if (problem) refuse(field, problem, { count: program.solids, bound: floatText(limits.pitch) });
+    if (problem) refuse(field, problem, { count: program.solids, bound: floatText(limits.pitch),
+                                          range: floatText(field === "center" ? limits.center : limits.direction) });
     else passed[field] = value;
   }
   // The eye from the centre it will have, as the camera measures it.

@@ -1,0 +1,98 @@
+// The page's layout at the sizes students meet it (a phone either way up,
+// a tablet, laptops, a projector, and 200 % zoom), in English and in
+// Arabic, with each of two sets of fonts (a fresh Debian's DejaVu, and
+// Liberation with Noto's Arabic), and in a language whose words are twice
+// as long: nothing cut sideways, nothing over anything else, the picture
+// (and, where the window is tall enough, the pad) above the fold, and no
+// button left alone on a line of its group.
+"use strict";
+
+const { after, before, describe, it } = require("node:test");
+const fs = require("fs");
+const path = require("path");
+const { launch, FONT_SETS } = require("./browser");
+const { serve, pagePolicy } = require("./server");
+const { PAGE, needPage, assert, ready, settle, pageCopy } = require("./page_helpers");
+
+needPage();
+
+const SIZES = [[390, 844, true], [844, 390, true], [820, 1180, true], [1024, 768], [1280, 800], [1366, 650], [1920, 1080]];
+
+let site, pseudo;
+before(async () => {
+  site = await serve(PAGE, { policy: pagePolicy(PAGE) });
+  // A pseudo-language, qps, whose every sentence is English's twice over
+  // (placeholders kept), added to a copy of the page as a catalogue would be.
+  pseudo = await serve(pageCopy((folder) => {
+    const file = path.join(folder, "page.js");
+    const doubled = 'CATALOGUES.qps=Object.fromEntries(Object.entries(CATALOGUES.en).map(([k,v])=>[k,/^(language|number)\\./.test(k)?v:' +
+                    'v.split(/(\\{\\w+\\})/).map((p)=>p.startsWith("{")?p:p+p).join("")]));';
+    fs.writeFileSync(file, fs.readFileSync(file, "utf8").replace("function floatText(", doubled + "function floatText("));
+  }), { policy: pagePolicy(PAGE) });
+});
+after(async () => {
+  await site.close();
+  await pseudo.close();
+});
+
+// Everything the student needs lies in the viewport or wholly below it,
+// nothing overlaps, and every line of a group of buttons holds two or more.
+async function checked(browser, url, width, height, ratio = 1, touch = false) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+  await page.goto(url, { waitUntil: "load" });
+  await ready(page);
+  await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50 });
+  await settle(page);
+  const at = `${url.split("?")[1] || "en"} at ${width} x ${height}`;
+  const boxes = await page.evaluate(() => [...document.querySelectorAll("h1, #modes label, #canvas, #pad, #direction-set, .presets button, #buttons button, #matrix, #state, .view button")]
+    .filter((e) => e.offsetParent || e.id === "canvas")
+    .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.textContent.trim().slice(0, 20), r.left, r.top, r.right, r.bottom]; }));
+  for (const [name, left, top, right] of boxes) assert.ok(left >= -0.5 && right <= width + 0.5, `${name} cut sideways, ${at}`);
+  for (let i = 0; i < boxes.length; ++i)
+    for (let j = i + 1; j < boxes.length; ++j) {
+      const a = boxes[i], b = boxes[j];
+      const overlap = Math.min(a[3], b[3]) - Math.max(a[1], b[1]) > 1 && Math.min(a[4], b[4]) - Math.max(a[2], b[2]) > 1;
+      assert.ok(!overlap, `${a[0]} over ${b[0]}, ${at}`);
+    }
+  // The picture, and where the window is tall enough the pad too, above the fold.
+  for (const id of height >= 600 ? ["#canvas", "#pad"] : ["#canvas"]) {
+    const r = await (await page.$(id)).boundingBox();
+    assert.ok(r.y + r.height <= height + 0.5, `${id} below the fold, ${at}`);
+  }
+  // No button alone on a line of a row of several: buttons share a line
+  // when the middle of one lies within the height of the other.
+  const lone = await page.evaluate(() => [...document.querySelectorAll(".group-keys, .presets, .view")].filter((row) => {
+    const boxes = [...row.querySelectorAll("button")].filter((c) => c.offsetParent).map((c) => c.getBoundingClientRect());
+    const lines = [];
+    for (const b of boxes) {
+      const line = lines.find((l) => (b.top + b.bottom) / 2 >= l[0].top && (b.top + b.bottom) / 2 <= l[0].bottom);
+      if (line) line.push(b);
+      else lines.push([b]);
+    }
+    return boxes.length > 1 && lines.some((l) => l.length === 1);
+  }).map((row) => row.textContent.trim().slice(0, 40)));
+  assert.deepEqual(lone, [], `lone buttons, ${at}`);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), `no sideways scrolling, ${at}`);
+  await page.close();
+}
+
+for (const fonts of Object.keys(FONT_SETS)) {
+  describe(`with the fonts ${fonts}`, () => {
+    let chromium;
+    before(async () => { chromium = await launch("chromium", [], { fonts }); });
+    after(() => chromium.close());
+
+    for (const lang of ["en", "ar"]) {
+      describe(`in ${lang}`, () => {
+        for (const [width, height, touch] of SIZES)
+          it(`has nothing cut or overlapping at ${width} x ${height}`, () => checked(chromium, `${site.url}?lang=${lang}`, width, height, 1, !!touch));
+        it("has nothing cut or overlapping at 1024 x 768 zoomed to 200 %", () => checked(chromium, `${site.url}?lang=${lang}`, 512, 384, 2));
+      });
+    }
+    describe("in a language whose words are twice as long", () => {
+      for (const [width, height, touch] of SIZES)
+        it(`has nothing cut or overlapping at ${width} x ${height}`, () => checked(chromium, pseudo.url + "?lang=qps", width, height, 1, !!touch));
+    });
+  });
+}

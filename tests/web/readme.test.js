@@ -1,0 +1,23 @@
+// What the README states of the page that the page's own files state too:
+// the Content-Security-Policy of each page, which a publisher copies into
+// a header, is the one its <meta> tag gives.
+"use strict";
+
+const { describe, it } = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const path = require("path");
+
+const ROOT = path.join(__dirname, "..", "..");
+const README = fs.readFileSync(path.join(ROOT, "README.md"), "utf8");
+
+// A page's policy, as its <meta http-equiv="Content-Security-Policy"> gives it.
+const metaPolicy = (file) =>
+  fs.readFileSync(path.join(ROOT, "web", file), "utf8").match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+
+describe("the README", () => {
+  it("states each page's policy as the page states it", () => {
+    const stated = [...README.matchAll(/^ {4}Content-Security-Policy: (.+)$/gm)].map((m) => m[1]);
+    assert.deepEqual(stated, [metaPolicy("index.html"), metaPolicy("exercise.html")]);
+  });
+});
