@@ -75,7 +75,7 @@ SCORM_PASS   ?=
 SCORM_LANG   ?=
 SCORM_CONFIG ?=
 scorm: web-page
-	cmake -DPAGE="$(CURDIR)/$(WEB_BUILD)/page" -DOUT="$(CURDIR)/$(WEB_BUILD)/veltrano-exercise-scorm12.zip" \
+	cmake -DPAGE="$(CURDIR)/$(WEB_BUILD)/page" -DOUT="$(CURDIR)/$(WEB_BUILD)/veltrano-exercise-scorm12.zip" -DNODE=node \
 		-DCONFIG="$(SCORM_CONFIG)" -DKIND="$(SCORM_KIND)" -DTASKS="$(SCORM_TASKS)" -DPASS="$(SCORM_PASS)" -DLANG="$(SCORM_LANG)" -P cmake/scorm_package.cmake
 
 # The exercise as an H5P content type, and content made with it.

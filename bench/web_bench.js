@@ -5,10 +5,7 @@
 // clock steps by 100 microseconds. Prints JSON with medians in ms.
 //
 //   node web_bench.js PAGE_URL FLOOR_URL [LOADS] [FRAMES]
-"use strict";
-
-const path = require("path");
-const { launch } = require(path.join(__dirname, "../tests/web/browser"));
+import { launch } from "../tests/web/browser.js";
 
 // Runs in the page before its scripts: notes when the first animation-frame
 // callback that draws ends, and how long each drawing callback takes, run

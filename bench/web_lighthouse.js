@@ -6,10 +6,7 @@
 // Lighthouse comes from bench/'s own lockfile. Prints JSON.
 //
 //   node web_lighthouse.js URL...
-"use strict";
-
-const path = require("path");
-const { launch } = require(path.join(__dirname, "../tests/web/browser"));
+import { launch } from "../tests/web/browser.js";
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 

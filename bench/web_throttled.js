@@ -10,10 +10,7 @@
 // the intervals between animation frames (in ms). Prints JSON.
 //
 //   node web_throttled.js PAGE_URL FLOOR_URL
-"use strict";
-
-const path = require("path");
-const { launch } = require(path.join(__dirname, "../tests/web/browser"));
+import { launch } from "../tests/web/browser.js";
 
 // Runs in each page before its scripts: the time of every animation frame.
 function watchFrames() {

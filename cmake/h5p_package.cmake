@@ -1,46 +1,14 @@
 # Writes veltrano.h5p: the H5P content type H5P.Veltrano (its library.json,
 # its semantics.json of the exercise's parameters, the program and the
 # library's script and style sheet) and content made with it.
-#   cmake -DLIBRARY=folder -DPROGRAM=veltrano.js -DOUT=veltrano.h5p -DVERSION=1.0.0 -DNODE=node -P h5p_package.cmake
+#   cmake -DLIBRARY=folder -DPROGRAM=veltrano.js -DOUT=veltrano.h5p -DVERSION=1.0.0 -DNODE=node -DLISTS=lists.json -P h5p_package.cmake
+# LISTS is what the program's lists tool prints (its solids and locks).
 cmake_minimum_required(VERSION 3.20)
 set(here ${CMAKE_CURRENT_LIST_DIR}/..)
 string(REPLACE "." ";" parts ${VERSION})
 list(GET parts 0 MAJOR)
 list(GET parts 1 MINOR)
 list(GET parts 2 PATCH)
-
-# The kinds, as the exercise lists them, as a JSON list's items.
-include(${CMAKE_CURRENT_LIST_DIR}/exercise_kinds.cmake)
-veltrano_exercise_kinds(kinds)
-list(TRANSFORM kinds REPLACE "(.+)" "\"\\1\"")
-list(JOIN kinds "," kinds)
-
-# The solids, in the program's order: each row of kSolids and the name its shape gives.
-file(READ ${here}/solids/solids.h table)
-string(REGEX MATCH "kSolids\\[\\] = {([^}]*)}" _ "${table}")
-string(REGEX REPLACE "[ \n]" "" rows "${CMAKE_MATCH_1}")
-string(REPLACE "," ";" rows "${rows}")
-file(GLOB headers ${here}/solids/*.h)
-set(solids "")
-foreach(row IN LISTS rows)
-  set(name "")
-  foreach(header IN LISTS headers)
-    file(READ ${header} text)
-    if(text MATCHES "SolidShape ${row} =[ \n]*solidShape\\(\"([a-z]+)\"")
-      set(name ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
-  if(NOT name)
-    message(FATAL_ERROR "no name found for the solid ${row}")
-  endif()
-  list(APPEND solids "\"${name}\"")
-endforeach()
-list(JOIN solids "," solids)
-
-# The page's locks.
-file(READ ${here}/web/page_locks.h locks)
-string(REGEX MATCH "kLockNames\\[\\] = {([^}]*)}" _ "${locks}")
-string(REGEX REPLACE " " "" locks "${CMAKE_MATCH_1}")
 
 set(TITLE "Veltrano exercise: find the projection")
 set(stage ${OUT}.files)
@@ -51,8 +19,7 @@ configure_file(${here}/web/h5p/h5p.json.in ${stage}/h5p.json @ONLY)
 configure_file(${here}/web/h5p/content.json ${stage}/content/content.json COPYONLY)
 configure_file(${here}/web/h5p/library.json.in ${stage}/${library}/library.json @ONLY)
 # Its semantics and their language files, from the words' catalogues.
-execute_process(COMMAND ${NODE} ${here}/cmake/h5p_semantics.js ${here}/web ${stage}/${library} "[${kinds}]" "[${solids}]" "[${locks}]"
-                RESULT_VARIABLE failed)
+execute_process(COMMAND ${NODE} ${here}/cmake/h5p_semantics.mjs ${stage}/${library} ${LISTS} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not write the semantics and their language files")
 endif()

@@ -1,12 +1,15 @@
 # Writes the exercise as a SCORM 1.2 package: PAGE's files, the exercise
 # set to its kind, its number of tasks and how many solved make a pass,
 # and a manifest listing every file, zipped into OUT.
-#   cmake -DPAGE=build-web/page -DOUT=x.zip [-DCONFIG=file.json] [-DKIND=match] [-DTASKS=3] [-DPASS=3] [-DLANG=de] -P scorm_package.cmake
+#   cmake -DPAGE=build-web/page -DOUT=x.zip -DNODE=node [-DCONFIG=file.json] [-DKIND=match] [-DTASKS=3] [-DPASS=3] [-DLANG=de] -P scorm_package.cmake
 # CONFIG is {"kind": ..., "tasks": ..., "pass": ..., "lang": ...}; KIND,
 # TASKS, PASS and LANG given here win over it. Unset: any kind, 3 tasks,
 # all of them to pass, the learner's own language.
 cmake_minimum_required(VERSION 3.20)
 set(here ${CMAKE_CURRENT_LIST_DIR}/..)
+if(NOT NODE)
+  set(NODE node)
+endif()
 if(NOT VERSION)
   file(STRINGS ${here}/CMakeLists.txt project REGEX "^project\\(")
   string(REGEX REPLACE ".*VERSION ([0-9.]+).*" "\\1" VERSION "${project}")
@@ -34,18 +37,27 @@ if(pass STREQUAL "")
   set(pass ${tasks})
 endif()
 
-# The kinds, as the exercise lists them, or any.
-include(${CMAKE_CURRENT_LIST_DIR}/exercise_kinds.cmake)
-veltrano_exercise_kinds(kinds)
+# The kinds and the languages, as the exercise lists them.
+execute_process(COMMAND ${NODE} ${here}/cmake/exercise_lists.mjs OUTPUT_VARIABLE lists RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not read the exercise's kinds and languages")
+endif()
+foreach(list kinds languages)
+  string(JSON count LENGTH "${lists}" ${list})
+  set(${list} "")
+  math(EXPR last "${count} - 1")
+  foreach(k RANGE ${last})
+    string(JSON item GET "${lists}" ${list} ${k})
+    list(APPEND ${list} ${item})
+  endforeach()
+endforeach()
 list(PREPEND kinds any)
 if(NOT kind IN_LIST kinds)
   list(JOIN kinds ", " listed)
   message(FATAL_ERROR "SCORM_KIND is one of ${listed}, not \"${kind}\"")
 endif()
-if(NOT lang STREQUAL "" AND NOT EXISTS ${here}/web/words/${lang}.js)
-  file(GLOB catalogues RELATIVE ${here}/web/words ${here}/web/words/*.js)
-  string(REPLACE ".js" "" catalogues "${catalogues}")
-  list(JOIN catalogues ", " listed)
+if(NOT lang STREQUAL "" AND NOT lang IN_LIST languages)
+  list(JOIN languages ", " listed)
   message(FATAL_ERROR "SCORM_LANG is one of ${listed}, or empty for the learner's own, not \"${lang}\"")
 endif()
 if(NOT tasks MATCHES "^[1-9][0-9]?$")
@@ -57,7 +69,7 @@ endif()
 
 set(stage ${OUT}.files)
 file(REMOVE_RECURSE ${stage})
-set(files index.html page.js page.css veltrano.js veltrano-client.js exercise.html exercise.js exercise.css)
+set(files index.html page.js page.css veltrano.js exercise.html exercise.js exercise.css)
 foreach(file IN LISTS files)
   if(NOT EXISTS ${PAGE}/${file})
     message(FATAL_ERROR "${PAGE}/${file} is missing: build the page first")

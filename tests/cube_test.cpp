@@ -16,6 +16,18 @@ TEST(CubeTest, VerticesFiveToEightAreSpannedByTheEdgesAtVertexOne) {
     expectVec(v[7], 3, 3, 3);
 }
 
+// The faces in drawing order, each its corners in loop order, as the
+// description of the cube writes them: a face in another place, or a loop
+// run the other way, draws other lines in another order.
+TEST(CubeTest, TheFacesAreDrawnInTheirOrderEachRoundItsCornersInTurn) {
+    const int faces[6][4] = {{1, 2, 5, 3}, {1, 3, 6, 4}, {1, 4, 7, 2}, {3, 6, 8, 5}, {4, 6, 8, 7}, {2, 5, 8, 7}};
+    ASSERT_EQ(kCube.strokeCount, 6);
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_EQ(kCube.strokes[k].corners, 4) << "face " << k + 1;
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(kCube.strokes[k].vertex[c], faces[k][c]) << "face " << k + 1 << ", corner " << c + 1;
+    }
+}
+
 TEST(CubeTest, EachFaceIsASideLoopingRoundItsCorners) {
     ASSERT_EQ(kCube.strokeCount, 6);
     // The coordinate each face keeps, and its value: z = 1, x = 1, y = 1, y = 3, z = 3, x = 3.

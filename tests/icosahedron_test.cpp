@@ -29,6 +29,21 @@ TEST(IcosahedronTest, VerticesAreTheCentreMovedByZeroOneOrG) {
     EXPECT_FLOAT_EQ(kIcosahedron.start[11].y, 1.381966f);
 }
 
+// The edges in drawing order, each from its start to its end, as the
+// description of the icosahedron writes them: two edges swapped, or one
+// drawn the other way, draw the same solid with other GL calls.
+TEST(IcosahedronTest, TheEdgesAreDrawnInTheirOrderEachFromItsStart) {
+    const int edges[30][2] = {{11, 12}, {11, 8}, {11, 1}, {11, 2}, {11, 10}, {4, 5},  {4, 6},  {4, 7},   {4, 3},  {4, 9},
+                              {5, 12},  {12, 6}, {6, 8},  {8, 7},  {7, 1},   {1, 3},  {3, 2},  {2, 9},   {9, 10}, {10, 5},
+                              {8, 12},  {1, 8},  {2, 1},  {10, 2}, {12, 10}, {6, 5},  {7, 6},  {3, 7},   {9, 3},  {5, 9}};
+    ASSERT_EQ(kIcosahedron.strokeCount, 30);
+    for (int k = 0; k < 30; ++k) {
+        const Stroke& e = kIcosahedron.strokes[k];
+        ASSERT_EQ(e.corners, 2) << "edge " << k + 1;
+        EXPECT_EQ(std::make_pair(e.vertex[0], e.vertex[1]), std::make_pair(edges[k][0], edges[k][1])) << "edge " << k + 1;
+    }
+}
+
 TEST(IcosahedronTest, ThirtyDistinctEdgesOfLengthTwoGFiveAtEachVertex) {
     ASSERT_EQ(kIcosahedron.strokeCount, 30);
     std::set<std::pair<int, int>> edges;

@@ -3,22 +3,6 @@
 #include "app/controls.h"
 #include "web/page_locks.h"
 
-namespace {
-
-const char* groupName(ControlGroup g) {
-    switch (g) {
-        case ControlGroup::Drag:  return "drag";
-        case ControlGroup::Solid: return "solid";
-        case ControlGroup::Shown: return "shown";
-        case ControlGroup::Demo:  return "demo";
-        case ControlGroup::Turn:  return "turn";
-        case ControlGroup::Pan:   return "pan";
-    }
-    return "";
-}
-
-}  // namespace
-
 PageControlsJson pageControlsJson() {
     PageControlsJson json{};
     json.add("{\"solids\": [");
@@ -31,11 +15,18 @@ PageControlsJson pageControlsJson() {
         if (k) json.add(", ");
         json.addQuoted(kLockNames[k]);
     }
+    json.add("], \"groups\": [");
+    for (std::size_t k = 0; k < sizeof kPageGroups / sizeof kPageGroups[0]; ++k) {
+        if (k) json.add(", ");
+        json.add("{\"name\": "), json.addQuoted(kPageGroups[k].name);
+        json.add(", \"lock\": "), json.addQuoted(kPageGroups[k].lock ? kPageGroups[k].lock : "");
+        json.add('}');
+    }
     json.add("], \"controls\": [");
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& c = kControls[i];
         if (i) json.add(", ");
-        json.add("{\"group\": "), json.addQuoted(groupName(c.group));
+        json.add("{\"group\": "), json.addQuoted(pageGroupOf(c.group).name);
         json.add(", \"label\": "), json.addQuoted(c.label);
         json.add(", \"keys\": "), json.addQuoted(c.keys);
         json.add(", \"does\": "), json.addQuoted(controlText(c).text);
@@ -43,6 +34,7 @@ PageControlsJson pageControlsJson() {
         json.add(", \"button\": "), json.add(c.button);
         json.add(", \"solid\": "), json.add(c.solid);
         json.add(", \"changes\": "), json.addQuoted(c.changes);
+        json.add(", \"switch\": "), json.add(c.flag ? 1 : 0);
         json.add(", \"lock\": "), json.addQuoted(lockOf(c) >= 0 ? kLockNames[lockOf(c)] : "");
         json.add('}');
     }

@@ -1,8 +1,10 @@
 // The controls table and the solids' names as the page reads them, as JSON:
-// {"solids": ["cube", ...], "locks": ["solid", ...], "controls": [{"group": "pan", "label": "a",
+// {"solids": ["cube", ...], "locks": ["solid", ...], "groups": [{"name": "drag", "lock": ""},
+// {"name": "solid", "lock": "solid"}, ...], "controls": [{"group": "pan", "label": "a",
 // "keys": "aA", "does": "pan along -x", "caption": "-x", "button": -1,
-// "solid": 0, "changes": "center", "lock": "camera"}, ...]}. The page builds its list and its buttons
-// from it.
+// "solid": 0, "changes": "center", "switch": 0, "lock": "camera"}, ...]}.
+// The page builds its list and its buttons from it, and the build its
+// packages' lists.
 #pragma once
 
 #include "web/page_text.h"

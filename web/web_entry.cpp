@@ -31,6 +31,9 @@ void onPageKeyboard(unsigned char key, int x, int y) {
     if (!keyLocked(key, locks)) onKeyboard(key, x, y);
 }
 
+// Whether the student may not change the projection direction: the middle drag's lock.
+bool directionLocked() { return dragLocked(1, locks); }
+
 double state[kPageStateSize];
 double solidPoints[kSolidPointsSize];
 PageStateLayout layout;
@@ -78,10 +81,14 @@ EMSCRIPTEN_KEEPALIVE void veltranoSetPrimaryDrag(int button) {
     if (button >= 0 && button <= 2) primaryDrag = button;
 }
 
-// The state by value; each asks for a frame.
-EMSCRIPTEN_KEEPALIVE void veltranoSetDirection(double x, double y) {
+// The state by value; each asks for a frame. user: set by the student (a
+// typed value, a preset), whom the direction's lock refuses; else by the
+// API, which no lock refuses. Whether it was taken.
+EMSCRIPTEN_KEEPALIVE int veltranoSetDirection(double x, double y, int user) {
+    if (user && directionLocked()) return 0;
     setPageDirection(x, y);
     glutPostRedisplay();
+    return 1;
 }
 
 // A goal direction (x, y, 2) whose shadow the picture shows, or none.
@@ -131,8 +138,11 @@ EMSCRIPTEN_KEEPALIVE void veltranoEyeAngles(const double* eyeAndCenter, double* 
     pageEyeAngles(eyeAndCenter, eyeAndCenter + 3, out);
 }
 
-// A one-pixel middle drag (dx, dy positive left and up), without the drag's bookkeeping.
+// A one-pixel middle drag (dx, dy positive left and up), without the
+// drag's bookkeeping: the student's, from the pad or an arrow key, and so
+// refused under the direction's lock.
 EMSCRIPTEN_KEEPALIVE void veltranoDirectionStep(int dx, int dy) {
+    if (directionLocked()) return;
     if (const Control* middle = controlForDrag(1)) middle->drag(dx, dy);
     glutPostRedisplay();
 }

@@ -2,17 +2,17 @@
 // judges them, WCAG 2.2 AA and its best practices: in the page's default
 // state, with every part of the panel open, with each embed option, in the
 // light and the dark scheme, on a phone, and each kind of exercise.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const { serve } = require("./server");
-const { PAGE, needPage, assert, ready, settle, open, chromiumAndPage } = require("./page_helpers");
-const { parts } = require("./parts");
+import { after, before, describe, it } from "node:test";
+import fs from "fs";
+import { serve } from "./server.js";
+import { PAGE, needPage, assert, ready, settle, open, chromiumAndPage } from "./page_helpers.js";
 
 needPage();
 
-const { KINDS } = parts(["strings", "number_text", "presets", "exercise/kinds"], ["KINDS"]);
+import { KINDS } from "../../web/exercise/kinds.js";
+import { createRequire } from "module";
+
+const require = createRequire(import.meta.url);
 
 const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa", "best-practice"];

@@ -6,13 +6,11 @@
 // running as root, where it refuses to start with it. A browser may be
 // given a set of fonts of its own (FONT_SETS), so that a layout is tried
 // with faces other than the machine's.
-"use strict";
-
-const { spawn } = require("child_process");
-const fs = require("fs");
-const path = require("path");
-const os = require("os");
-const puppeteer = require("puppeteer-core");
+import { spawn } from "child_process";
+import fs from "fs";
+import path from "path";
+import os from "os";
+import puppeteer from "puppeteer-core";
 
 // Two sets of faces from Debian's archive, each its folders: the first a
 // fresh Debian's default, the second faces of other widths with Arabic
@@ -89,4 +87,4 @@ async function launch(kind = "chromium", extraArgs = [], { fonts = null } = {}) 
   return puppeteer.launch({ executablePath: onPath(["chromium", "chromium-browser"], "CHROMIUM"), headless: true, args, env });
 }
 
-module.exports = { launch, FONT_SETS };
+export { launch, FONT_SETS };

@@ -1,13 +1,10 @@
 // The words' catalogues, one a language: each has exactly English's keys,
 // and each sentence exactly the placeholders of English's; the check
 // fails on a fixture that lacks a key, adds one or loses a placeholder.
-"use strict";
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
 
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const { parts } = require("./parts");
-
-const { CATALOGUES } = parts(["strings"], ["CATALOGUES"]);
+import { CATALOGUES } from "../../web/words/catalogues.js";
 const placeholders = (text) => [...new Set([...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]))].sort();
 
 // What a catalogue lacks or adds against English's, as lines.

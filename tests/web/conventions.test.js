@@ -2,15 +2,13 @@
 // Firefox ESR): focus and Tab, keys as typed, drags that start on the
 // picture only, touch and pinch, the wheel, no WebGL, and the strict
 // security policy, with nothing logged.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, onPage, drag, focused, makeLong } = require("./page_helpers");
+import { after, before, describe, it } from "node:test";
+import fs from "fs";
+import os from "os";
+import path from "path";
+import { launch } from "./browser.js";
+import { serve, pagePolicy } from "./server.js";
+import { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, onPage, drag, focused, makeLong } from "./page_helpers.js";
 
 needPage();
 

@@ -24,12 +24,10 @@
 //                                           holds, for each, its row, the state
 //                                           before and after, and whether the
 //                                           picture changed
-"use strict";
-
-const fs = require("fs");
-const path = require("path");
-const { launch } = require("./browser");
-const { fromScript, ready, settle, drag, pressInPicture } = require("./page_helpers");
+import fs from "fs";
+import path from "path";
+import { launch } from "./browser.js";
+import { fromScript, ready, settle, drag, pressInPicture } from "./page_helpers.js";
 
 async function main() {
   const [url, stepsFile, out, kind = "chromium"] = process.argv.slice(2);

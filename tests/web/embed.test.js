@@ -2,15 +2,14 @@
 // Firefox ESR): window.veltrano with good and bad values, change events,
 // calls before ready, the same calls by message from another origin, and
 // the embed options.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const path = require("path");
-const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, solidCount,
-        idleKey } = require("./page_helpers");
+import { after, before, describe, it } from "node:test";
+import fs from "fs";
+import os from "os";
+import path from "path";
+import { launch } from "./browser.js";
+import { serve, pagePolicy } from "./server.js";
+import { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, solidCount,
+        idleKey } from "./page_helpers.js";
 
 needPage();
 
@@ -29,7 +28,7 @@ before(async () => {
   chromium = await launch();
   site = await serve(PAGE, { policy: pagePolicy(PAGE) });
   slowSite = await serve(PAGE, { delays: { "/veltrano.js": 500 } });
-  course = await serve(fs.mkdtempSync(path.join(require("os").tmpdir(), "course-")), { extra: {
+  course = await serve(fs.mkdtempSync(path.join(os.tmpdir(), "course-")), { extra: {
     "/course.html": coursePage(""),
     "/locked.html": coursePage("?panel=0&lock=solid,aids,turn,camera&mode=direction"),
     "/small.html": coursePage("?panel=0&controls=0", { width: 560, height: 420 }),

@@ -4,21 +4,20 @@
 // verdict's values as the state had them, one report a task, "show me",
 // the goal's shadow in the picture, and the xAPI statements it makes (each
 // valid for xapi-validation), sent to a record store stand-in.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const http = require("http");
-const path = require("path");
-const validate = require("xapi-validation").default;
-const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call, touch } = require("./page_helpers");
-const { parts } = require("./parts");
+import { after, before, describe, it } from "node:test";
+import fs from "fs";
+import http from "http";
+import path from "path";
+import xapiValidation from "xapi-validation";
+const validate = xapiValidation.default;
+import { launch } from "./browser.js";
+import { serve, pagePolicy } from "./server.js";
+import { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call, touch } from "./page_helpers.js";
 
 needPage();
 
-const { KINDS, SETTLE_MS } = parts(["strings", "number_text", "presets", "exercise/kinds"], ["KINDS", "SETTLE_MS"]);
+import { KINDS } from "../../web/exercise/kinds.js";
+import { SETTLE_MS } from "../../web/exercise/controls.js";
 
 const BROWSERS = ["chromium", "firefox"];
 const browsers = {};

@@ -2,16 +2,14 @@
 // from disk, in sandboxed frames of another origin with the client, in a
 // frame whose page changes under its client step by step, in frames that
 // allow nothing, and as a folder that cannot run.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const path = require("path");
-const { pathToFileURL } = require("url");
-const { launch } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, pageCopy, folderWith,
-        solidCount } = require("./page_helpers");
+import { after, before, describe, it } from "node:test";
+import fs from "fs";
+import path from "path";
+import { pathToFileURL } from "url";
+import { launch } from "./browser.js";
+import { serve, pagePolicy } from "./server.js";
+import { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, pageCopy, folderWith,
+        solidCount } from "./page_helpers.js";
 
 needPage();
 
@@ -82,7 +80,6 @@ for (const kind of BROWSERS) {
       await exercise.goto(pathToFileURL(path.join(PAGE, "exercise.html")).href + "?kind=name&solid=tripod", { waitUntil: "load" });
       const frame = await (await exercise.$("#frame")).contentFrame();
       await ready(frame);
-      assert.equal(await exercise.evaluate(() => window.veltranoClient !== undefined), true);
       await exercise.waitForFunction(() => document.getElementById("task").textContent.includes("tripod"),
                                      { timeout: 10000, polling: 100 });
       assert.equal(await exercise.$eval("#note", (e) => e.hidden), true);

@@ -4,22 +4,26 @@
 // server, offline, two contents in one document, in Chromium and Firefox
 // ESR: each its own picture and state, solved by script, its xAPI events,
 // the question contract's calls.
-"use strict";
+import { after, before, describe, it } from "node:test";
+import { execFileSync } from "child_process";
+import fs from "fs";
+import os from "os";
+import path from "path";
+import { fileURLToPath } from "url";
+import xapiValidation from "xapi-validation";
+const validate = xapiValidation.default;
+import { launch } from "./browser.js";
+import { serve } from "./server.js";
+import { PAGE, needPage, assert } from "./page_helpers.js";
 
-const { after, before, describe, it } = require("node:test");
-const { execFileSync } = require("child_process");
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const validate = require("xapi-validation").default;
-const { launch } = require("./browser");
-const { serve } = require("./server");
-const { PAGE, needPage, assert } = require("./page_helpers");
-const { parts } = require("./parts");
+const __dirname = path.dirname(fileURLToPath(import.meta.url));
 
 needPage();
 
-const { KINDS } = parts(["strings", "number_text", "presets", "exercise/kinds"], ["KINDS"]);
+import { KINDS } from "../../web/exercise/kinds.js";
+import { createRequire } from "module";
+
+const require = createRequire(import.meta.url);
 const PACKAGE = path.join(PAGE, "..", "veltrano.h5p");
 // H5P core's default whitelists: of content files, and what library folders may hold besides.
 const CONTENT_EXTENSIONS = ("json png jpg jpeg gif bmp tif tiff eot ttf woff woff2 otf webm mp4 ogg mp3 m4a wav txt pdf rtf doc " +

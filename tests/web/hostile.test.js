@@ -3,13 +3,11 @@
 // ESR): values beyond a float, odd objects and links, a framed page that
 // lies, never answers or tries to take the tab, and a context lost again
 // and again. Each is refused or survived, with nothing changed.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const { launch } = require("./browser");
-const { serve } = require("./server");
-const { PAGE, needPage, assert, f32, settle, watchConsole, open, state, drag, call, folderWith,
-        exerciseListing, chromiumAndPage } = require("./page_helpers");
+import { after, before, describe, it } from "node:test";
+import { launch } from "./browser.js";
+import { serve } from "./server.js";
+import { PAGE, needPage, assert, f32, settle, watchConsole, open, state, drag, call, folderWith,
+        exerciseListing, chromiumAndPage } from "./page_helpers.js";
 
 needPage();
 

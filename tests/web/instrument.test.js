@@ -2,19 +2,18 @@
 // Firefox ESR): a button for every key, the direction by value and the
 // classical projections, numbers as a person reads them, reset, the saved
 // picture, a link that restores the view, and a layout that fits.
-"use strict";
+import { after, before, describe, it } from "node:test";
+import fs from "fs";
+import os from "os";
+import path from "path";
+import { launch } from "./browser.js";
+import { serve } from "./server.js";
+import { PAGE, needPage, assert, f32, settle, open, state, drag, makeLong, solidCount, typeInto } from "./page_helpers.js";
+import { plain, english } from "./web.js";
+import { PRESETS, projectionEntries } from "../../web/page/presets.js";
+import { floatText } from "../../web/words/number_text.js";
 
-const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const { launch } = require("./browser");
-const { serve } = require("./server");
-const { PAGE, needPage, assert, f32, settle, open, state, drag, makeLong, solidCount, typeInto } = require("./page_helpers");
-const { parts, plain } = require("./parts");
-
-const { PRESETS, projectionEntries, words, peopleText, floatText } =
-  parts(["strings", "number_text", "presets"], ["PRESETS", "projectionEntries", "words", "peopleText", "floatText"]);
+const { words, number: peopleText } = english;
 
 needPage();
 

@@ -4,16 +4,13 @@
 // keeps its type, code and field in every language, through the client
 // too; the language follows lang=, else the reader's preferences; every
 // name of the program's table has its words.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const { serve } = require("./server");
-const { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto, folderWith, chromiumAndPage } = require("./page_helpers");
-const { parts } = require("./parts");
+import { after, before, describe, it } from "node:test";
+import { serve } from "./server.js";
+import { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto, folderWith, chromiumAndPage } from "./page_helpers.js";
 
 needPage();
 
-const { CATALOGUES } = parts(["strings"], ["CATALOGUES"]);
+import { CATALOGUES } from "../../web/words/catalogues.js";
 
 let chromium, site, started;
 before(async () => ({ chromium, site } = started = await chromiumAndPage()));

@@ -5,29 +5,46 @@
 // as long: nothing cut sideways, nothing over anything else, the picture
 // (and, where the window is tall enough, the pad) above the fold, and no
 // button left alone on a line of its group.
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const fs = require("fs");
-const path = require("path");
-const { launch, FONT_SETS } = require("./browser");
-const { serve, pagePolicy } = require("./server");
-const { PAGE, needPage, assert, ready, settle, pageCopy } = require("./page_helpers");
+import { after, before, describe, it } from "node:test";
+import fs from "fs";
+import path from "path";
+import { launch, FONT_SETS } from "./browser.js";
+import { serve, pagePolicy } from "./server.js";
+import { PAGE, needPage, assert, ready, settle, pageCopy } from "./page_helpers.js";
 
 needPage();
 
 const SIZES = [[390, 844, true], [844, 390, true], [820, 1180, true], [1024, 768], [1280, 800], [1366, 650], [1920, 1080]];
 
+// English's catalogue in a built script, every sentence twice over
+// (placeholders and the language's own keys kept): the catalogue's object
+// found by its first key and read up to its closing brace.
+function doubledEnglish(script) {
+  const start = script.indexOf('{"language.name":"English"');
+  assert.ok(start >= 0, "the script holds English's catalogue");
+  let end = start, depth = 0, quote = null;
+  for (; end < script.length; ++end) {
+    const c = script[end];
+    if (quote) {
+      if (c === "\\") end += 1;
+      else if (c === quote) quote = null;
+    } else if (c === '"' || c === "'" || c === "`") quote = c;
+    else if (c === "{") depth += 1;
+    else if (c === "}" && --depth === 0) break;
+  }
+  const catalogue = new Function("return " + script.slice(start, end + 1))();
+  const doubled = Object.fromEntries(Object.entries(catalogue).map(([k, v]) => [k, /^(language|number|list)\./.test(k) ? v :
+    v.split(/(\{\w+\})/).map((p) => (p.startsWith("{") ? p : p + p)).join("")]));
+  return script.slice(0, start) + JSON.stringify(doubled) + script.slice(end + 1);
+}
+
 let site, pseudo;
 before(async () => {
   site = await serve(PAGE, { policy: pagePolicy(PAGE) });
-  // A pseudo-language, qps, whose every sentence is English's twice over
-  // (placeholders kept), added to a copy of the page as a catalogue would be.
+  // A language whose every sentence is English's twice over, in a copy of the page.
   pseudo = await serve(pageCopy((folder) => {
     const file = path.join(folder, "page.js");
-    const doubled = 'CATALOGUES.qps=Object.fromEntries(Object.entries(CATALOGUES.en).map(([k,v])=>[k,/^(language|number)\\./.test(k)?v:' +
-                    'v.split(/(\\{\\w+\\})/).map((p)=>p.startsWith("{")?p:p+p).join("")]));';
-    fs.writeFileSync(file, fs.readFileSync(file, "utf8").replace("function floatText(", doubled + "function floatText("));
+    fs.writeFileSync(file, doubledEnglish(fs.readFileSync(file, "utf8")));
   }), { policy: pagePolicy(PAGE) });
 });
 after(async () => {
@@ -92,7 +109,7 @@ for (const fonts of Object.keys(FONT_SETS)) {
     }
     describe("in a language whose words are twice as long", () => {
       for (const [width, height, touch] of SIZES)
-        it(`has nothing cut or overlapping at ${width} x ${height}`, () => checked(chromium, pseudo.url + "?lang=qps", width, height, 1, !!touch));
+        it(`has nothing cut or overlapping at ${width} x ${height}`, () => checked(chromium, pseudo.url + "?lang=en", width, height, 1, !!touch));
     });
   });
 }

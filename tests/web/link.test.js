@@ -1,13 +1,10 @@
 // The link that restores the view: written from the state's settable
 // fields, read back from an address's query and hash.
-"use strict";
-
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const { parts, plain } = require("./parts");
-
-const { linkOf, linkState, linkFields, readLayout } =
-  parts(["number_text", "state_layout", "link"], ["linkOf", "linkState", "linkFields", "readLayout"]);
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { plain } from "./web.js";
+import { linkOf, linkState, linkFields } from "../../web/page/link.js";
+import { readLayout } from "../../web/page/state_layout.js";
 
 // A layout as the program writes it, and a state of it.
 const layout = readLayout("direction 3 matrix 16 solid 1 distance 1 eye 3 yaw 1 grid 1");

@@ -1,13 +1,8 @@
 // Numbers and outside text as the page writes them: the shortest decimal of
 // a float, the floats a number may be, plain decimals, and text cut short.
-"use strict";
-
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const { parts } = require("./parts");
-
-const { floatText, isFloat, plainNumber, typedNumber, quoted } =
-  parts(["number_text"], ["floatText", "isFloat", "plainNumber", "typedNumber", "quoted"]);
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { floatText, isFloat, plainNumber, typedNumber, quoted } from "../../web/words/number_text.js";
 
 describe("floatText", () => {
   it("writes the shortest decimal that reads back as the same float", () => {

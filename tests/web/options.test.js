@@ -1,13 +1,12 @@
 // The embed options, from a query (each bad value refused alone) and from
 // setOptions (all or nothing).
-"use strict";
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { plain, english } from "./web.js";
+import { queryOptions as query, checkedOptions as checked } from "../../web/page/options.js";
 
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const { parts, plain } = require("./parts");
-
-const { queryOptions, checkedOptions } =
-  parts(["strings", "number_text", "state_checks", "options"], ["queryOptions", "checkedOptions"]);
+const queryOptions = (search, locks) => query(search, locks, english);
+const checkedOptions = (partial, locks) => checked(partial, locks, english);
 const LOCKS = ["solid", "aids", "turn", "camera", "direction"];
 
 describe("queryOptions", () => {

@@ -1,11 +1,11 @@
 // What the page's browser tests share: opening the page and waiting for
 // it, its state, picture pixels as points on the page, and the console.
-"use strict";
-
-const assert = require("node:assert/strict");
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
+import assert from "node:assert/strict";
+import fs from "fs";
+import os from "os";
+import path from "path";
+import { launch } from "./browser.js";
+import { serve, pagePolicy } from "./server.js";
 
 const PAGE = process.env.VELTRANO_WEB_PAGE;
 
@@ -181,11 +181,10 @@ async function touch(page, [x0, y0], [x1, y1] = [x0, y0], steps = 8) {
 // Chromium and the built page served under its own policy, as most
 // suites start; close() ends both.
 async function chromiumAndPage() {
-  const chromium = await require("./browser").launch();
-  const { serve, pagePolicy } = require("./server");
+  const chromium = await launch();
   const site = await serve(PAGE, { policy: pagePolicy(PAGE) });
   return { chromium, site, close: () => Promise.all([chromium.close(), site.close()]) };
 }
 
-module.exports = { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused,
-                   makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch, chromiumAndPage };
+export { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused,
+         makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch, chromiumAndPage };

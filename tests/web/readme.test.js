@@ -1,12 +1,13 @@
 // What the README states of the page that the page's own files state too:
 // the Content-Security-Policy of each page, which a publisher copies into
 // a header, is the one its <meta> tag gives.
-"use strict";
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import fs from "fs";
+import path from "path";
+import { fileURLToPath } from "url";
 
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const fs = require("fs");
-const path = require("path");
+const __dirname = path.dirname(fileURLToPath(import.meta.url));
 
 const ROOT = path.join(__dirname, "..", "..");
 const README = fs.readFileSync(path.join(ROOT, "README.md"), "utf8");

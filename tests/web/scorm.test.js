@@ -4,23 +4,26 @@
 // window.API is scorm-again's runtime (npm, the lockfile's version), the
 // exercise solved by script, and what the runtime recorded checked; with
 // no LMS (in the package's language), and with one that refuses what it is given.
-"use strict";
+import { after, before, describe, it } from "node:test";
+import { execFileSync } from "child_process";
+import fs from "fs";
+import os from "os";
+import path from "path";
+import { fileURLToPath } from "url";
+import { launch } from "./browser.js";
+import { serve } from "./server.js";
+import { PAGE, needPage, assert, ready } from "./page_helpers.js";
 
-const { after, before, describe, it } = require("node:test");
-const { execFileSync } = require("child_process");
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const { launch } = require("./browser");
-const { serve } = require("./server");
-const { PAGE, needPage, assert, ready } = require("./page_helpers");
-const { parts } = require("./parts");
+const __dirname = path.dirname(fileURLToPath(import.meta.url));
 
 needPage();
 
-const { KINDS } = parts(["strings", "number_text", "presets", "exercise/kinds"], ["KINDS"]);
+import { KINDS } from "../../web/exercise/kinds.js";
+import { createRequire } from "module";
+
+const require = createRequire(import.meta.url);
 const SCRIPT = path.join(__dirname, "..", "..", "cmake", "scorm_package.cmake");
-const FILES = ["index.html", "page.js", "page.css", "veltrano.js", "veltrano-client.js", "exercise.html", "exercise.js", "exercise.css"];
+const FILES = ["index.html", "page.js", "page.css", "veltrano.js", "exercise.html", "exercise.js", "exercise.css"];
 
 // The package as `make scorm` writes it with these parameters ({kind, tasks, pass}), unzipped into a folder.
 function packaged(parameters = {}) {

@@ -1,11 +1,9 @@
 // Serves a folder over HTTP on 127.0.0.1 for the page's tests: each server
 // is an origin of its own (its own port), and sends the page's own
 // Content-Security-Policy, read from its index.html, as a header too.
-"use strict";
-
-const fs = require("fs");
-const http = require("http");
-const path = require("path");
+import fs from "fs";
+import http from "http";
+import path from "path";
 
 const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
                 ".png": "image/png", ".json": "application/json" };
@@ -52,4 +50,4 @@ function serve(folder, { policy = null, extra = {}, types = {}, headers: more = 
   })));
 }
 
-module.exports = { serve, pagePolicy };
+export { serve, pagePolicy };

@@ -1,14 +1,13 @@
 // The one check of a state the page is given: each field as the program
 // takes it, or refused with the reason; the program's side is a stand-in
 // here with the bounds the page reads from the program.
-"use strict";
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import vm from "vm";
+import { plain, english } from "./web.js";
+import { checkState as check_, isPlainObject } from "../../web/page/state_checks.js";
 
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const { parts, plain } = require("./parts");
-
-const { checkState, isPlainObject } = parts(["strings", "number_text", "state_layout", "state_checks"],
-                                            ["checkState", "isPlainObject"]);
+const checkState = (partial, program) => check_(partial, program, english);
 
 // The program as the checks see it: three solids, two switches, its bounds,
 // a centre at the origin, and the camera's arithmetic in double.
@@ -74,7 +73,6 @@ describe("checkState", () => {
   });
 
   it("knows plain objects of any window", () => {
-    const vm = require("vm");
     assert.equal(isPlainObject(vm.runInNewContext("({ a: 1 })")), true);
     assert.equal(isPlainObject(Object.create(null)), true);
     assert.equal(isPlainObject(new (class A {})()), false);

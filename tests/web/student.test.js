@@ -4,18 +4,17 @@
 // the words said after each action, the description of the shadow, states
 // that show in forced colours, and touch on the page and in a course's
 // frame. (Its layout at each size is layout.test.js's.)
-"use strict";
-
-const { after, before, describe, it } = require("node:test");
-const { launch } = require("./browser");
-const { serve } = require("./server");
-const { needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, chromiumAndPage } = require("./page_helpers");
-const { parts } = require("./parts");
+import { after, before, describe, it } from "node:test";
+import { launch } from "./browser.js";
+import { serve } from "./server.js";
+import { needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, chromiumAndPage } from "./page_helpers.js";
+import { english } from "./web.js";
+import { PAD_RANGE } from "../../web/page/pad.js";
+import { floatText } from "../../web/words/number_text.js";
 
 needPage();
 
-const { words, peopleText, floatText, PAD_RANGE } =
-  parts(["strings", "number_text", "presets", "pad"], ["words", "peopleText", "floatText", "PAD_RANGE"]);
+const { words, number: peopleText } = english;
 const sentence = (...said) => words("saySentence", { parts: said.join("; ") });
 
 let chromium, site, started;

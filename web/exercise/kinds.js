@@ -1,5 +1,9 @@
-// The exercise's kinds, each a task made from a source of chance, the
-// page's options it wants, how close a state comes to it and what solves it.
+// The exercise's kinds, one row each, and all that makes a kind: the
+// page's options it wants, the task it makes from a source of chance, the
+// way it is answered and how close a state comes, its words (the task, how
+// to do it, what the picture shows, the verdicts), the answer as a course
+// records it (in a machine form, the same in every language) and its
+// solution. The exercise reads nothing else of a kind.
 //
 // match:   make your shadow cover the goal's shadow, drawn in amber;
 // name:    a direction is set; say which projection it is;
@@ -9,16 +13,33 @@
 // x and y, ten one-pixel steps of a drag, so the entries within 0.05. On a
 // phone 390 px wide the picture is 340 CSS px across its 800 picture
 // pixels: 4.25 CSS px of finger travel either way, 4 on the 160 px pad.
-const DIRECTION_TOLERANCE = 0.1;
-const ENTRY_TOLERANCE = DIRECTION_TOLERANCE / 2;
-// A change that stays within the tolerance this long answers: the hand has let go.
-const SETTLE_MS = 500;
+import { floatText } from "../words/number_text.js";
+import { ANSWERS, GENERAL, PRESETS, classify, projectionEntries } from "../page/presets.js";
+import { CHOOSING, SETTLING } from "./controls.js";
+
+export const DIRECTION_TOLERANCE = 0.1;
+export const ENTRY_TOLERANCE = DIRECTION_TOLERANCE / 2;
 
 const step = (v) => Math.round(v * 100) / 100;  // a place a drag's steps reach
+const pick = (random, list) => list[Math.floor(random() * list.length)];
+// Numbers as a course records them: the shortest decimal of each float, with commas between.
+const plain = (numbers) => numbers.map(floatText).join(",");
 
-const KINDS = {
+// The angles, in degrees, at which the name kind draws a receding axis.
+const ANGLES = [30, 45, 60, 120, 135, 150, 210, 225, 300, 315];
+// Lengths of a receding axis that no textbook names.
+const NO_NAME_RATIOS = [0.3, 0.75];
+
+// A direction whose receding axis keeps this ratio at this angle (degrees).
+const directionAt = (ratio, degrees) =>
+  [Math.fround(2 * ratio * Math.cos((degrees * Math.PI) / 180)), Math.fround(2 * ratio * Math.sin((degrees * Math.PI) / 180)), 2];
+
+export const KINDS = Object.freeze({
   match: {
     options: { panel: 0, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    words: { kind: "kind.match", task: "taskMatch", how: "howDrag", solved: "solvedMatch", shown: "shownMatch" },
+    control: SETTLING,
+    interactionType: "other",
     // A goal away from the start, within the pad's reach.
     make(random) {
       let x, y;
@@ -30,27 +51,43 @@ const KINDS = {
     },
     // How far, in tolerances: 1 or less is there.
     closeness: (s, task) => Math.max(Math.abs(s.direction[0] - task.goal[0]), Math.abs(s.direction[1] - task.goal[1])) / DIRECTION_TOLERANCE,
+    taskValues: () => ({}),
+    verdictValues: (task, state, language) => ({ direction: language.vector(state.direction), goal: language.vector(task.goal) }),
+    response: (task, state) => plain(state.direction),
     solution: (task) => task.goal,
   },
   name: {
     options: { panel: 0, lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
-    // A direction whose receding axis keeps a textbook's length (or none of
-    // them) at an angle of chance; the answer is its preset, or "general".
+    words: { kind: "kind.name", task: "taskName", how: "howName", seen: "seenName", solved: "solvedName", shown: "shownName",
+             wrong: "notThatOne" },
+    control: CHOOSING,
+    interactionType: "choice",
+    // A direction whose receding axis keeps a preset's length (at its
+    // angle, where its rule asks for one) or none of them, at an angle of
+    // chance; the answer is the name its classification gives.
     make(random) {
-      const answers = ["orthographic", "cavalier", "cabinet", "general"];
-      const answer = answers[Math.floor(random() * answers.length)];
-      const angles = [30, 45, 60, 120, 135, 150, 210, 225, 300, 315];
-      const angle = angles[Math.floor(random() * angles.length)] * Math.PI / 180;
-      const ratio = answer === "general" ? [0.3, 0.75][Math.floor(random() * 2)]
-        : Math.hypot(...projectionEntries(PRESETS.find((p) => p.id === answer).direction));
-      const start = [Math.fround(2 * ratio * Math.cos(angle)), Math.fround(2 * ratio * Math.sin(angle)), 2];
-      return { start, answer: classify(projectionEntries(start)).id };
+      for (;;) {
+        const answer = pick(random, ANSWERS);
+        const row = PRESETS.find((p) => p.id === answer);
+        const ratio = row ? row.ratio : pick(random, NO_NAME_RATIOS);
+        const start = directionAt(ratio, row && row.angle !== undefined ? row.angle : pick(random, ANGLES));
+        if (classify(projectionEntries(start)).id === answer) return { start, answer };
+      }
     },
-    closeness: null,
-    solution: (task) => task.start,
+    choices: () => ANSWERS,
+    choiceWords: (id) => (id === GENERAL ? "noneOfThese" : "preset." + id),
+    right: (task, id) => id === task.answer,
+    taskValues: () => ({}),
+    seenValues: (task, language) => ({ length: language.number(classify(projectionEntries(task.start)).ratio) }),
+    verdictValues: (task, id, language) => ({ name: language.words(KINDS.name.choiceWords(id)) }),
+    response: (task, id) => id,
+    solution: (task) => task.answer,
   },
   entries: {
     options: { panel: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    words: { kind: "kind.entries", task: "taskEntries", how: "howDrag", solved: "solvedEntries", shown: "shownEntries" },
+    control: SETTLING,
+    interactionType: "other",
     make(random) {
       let a, b;
       do {
@@ -60,19 +97,12 @@ const KINDS = {
       return { entries: [a, b], start: [0, 0, 2] };
     },
     closeness: (s, task) => Math.max(Math.abs(s.matrix[0][2] - task.entries[0]), Math.abs(s.matrix[1][2] - task.entries[1])) / ENTRY_TOLERANCE,
+    taskValues: (task, language) => ({ a: language.number(task.entries[0]), b: language.number(task.entries[1]) }),
+    verdictValues: (task, state, language) => ({ a: language.number(state.matrix[0][2]), b: language.number(state.matrix[1][2]) }),
+    response: (task, state) => plain([state.matrix[0][2], state.matrix[1][2]]),
     solution: (task) => [2 * task.entries[0], 2 * task.entries[1], 2],
   },
-};
+});
 
-// How a closeness reads, in bands: the words change only between them.
-function band(closeness) {
-  return closeness <= 1 ? "there" : closeness <= 3 ? "close" : closeness <= 8 ? "nearer" : "far";
-}
-
-// A state as Veltrano's page sends it: its matrix four rows of four numbers, its direction three.
-const isState = (s) => !!s && typeof s === "object" && Array.isArray(s.direction) && s.direction.length === 3 &&
-  Array.isArray(s.matrix) && s.matrix.length === 4 &&
-  s.matrix.every((row) => Array.isArray(row) && row.length === 4 && row.every((e) => typeof e === "number" && Number.isFinite(e)));
-// The page's solids' names, from its controls, or null when the answer is not such a list.
-const solidNames = (rows) => Array.isArray(rows) && rows.every((c) => !!c && typeof c === "object" && typeof c.group === "string") ?
-  rows.filter((c) => c.group === "solid" && typeof c.caption === "string").map((c) => c.caption) : null;
+// The kinds' names, in the rows' order.
+export const KIND_NAMES = Object.freeze(Object.keys(KINDS));

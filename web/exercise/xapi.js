@@ -7,23 +7,23 @@ const ANSWERED = { id: "http://adlnet.gov/expapi/verbs/answered", display: { "en
 const PARAMETERS = "urn:veltrano:exercise:parameters";
 
 // ISO 8601 duration of milliseconds: PT1M5.25S.
-function isoDuration(ms) {
+export function isoDuration(ms) {
   const seconds = Math.max(0, ms) / 1000;
   const minutes = Math.floor(seconds / 60);
   return "PT" + (minutes ? minutes + "M" : "") + (seconds - 60 * minutes).toFixed(2) + "S";
 }
 
-// The statement of one answer. answer: {kind, score (0 or 1), success,
+// The statement of one answer. answer: {kind, interactionType, score (0 or 1), success,
 // duration (ms), response (text), parameters}; activity: the exercise's
 // address without its query; registration, if the launch gave one.
-function answerStatement(actor, activity, answer, registration) {
+export function answerStatement(actor, activity, answer, registration) {
   const statement = {
     actor,
     verb: ANSWERED,
     object: {
       objectType: "Activity",
       id: activity + "#" + answer.kind,
-      definition: { type: "http://adlnet.gov/expapi/activities/cmi.interaction", interactionType: "other",
+      definition: { type: "http://adlnet.gov/expapi/activities/cmi.interaction", interactionType: answer.interactionType,
                     name: { "en-US": "Veltrano: " + answer.kind } },
     },
     result: {
@@ -41,7 +41,7 @@ function answerStatement(actor, activity, answer, registration) {
 // launch parameters give them: endpoint, auth, actor (JSON), registration.
 // Without them the actor is an account of this session at the exercise's
 // address, and nothing is sent anywhere but the page and its parent.
-function launchOf(query, activity) {
+export function launchOf(query, activity) {
   const launch = { actor: null, endpoint: null, auth: null, registration: null, refused: null };
   try {
     if (query.has("actor")) {
@@ -72,15 +72,15 @@ function launchOf(query, activity) {
 
 // Sends a statement to the record store; resolves to null, or to the words
 // of what went wrong (never throws).
-function postStatement(launch, statement) {
+export function postStatement(launch, statement, language) {
   const headers = { "Content-Type": "application/json", "X-Experience-API-Version": "1.0.3" };
   if (launch.auth) headers.Authorization = launch.auth;
   return fetch(launch.endpoint + "statements", { method: "POST", headers, body: JSON.stringify(statement) })
-    .then((r) => (r.ok ? null : words("storeRefused", { status: r.status })), () => words("storeUnreachable"));
+    .then((r) => (r.ok ? null : language.words("storeRefused", { status: r.status })), () => language.words("storeUnreachable"));
 }
 
 // The parent window's origin, when it is one the exercise lists; else null.
-function parentOrigin(listed) {
+export function parentOrigin(listed) {
   if (window.parent === window) return null;
   let origin = null;
   if (location.ancestorOrigins && location.ancestorOrigins.length) origin = location.ancestorOrigins[0];

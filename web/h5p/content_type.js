@@ -11,6 +11,19 @@
 // Its parameters (semantics.json): kind (any, or one of the kinds), solid
 // (any, or one by name), tasks (how many make the set), pass (how many
 // solved pass), locks (more of the page's locks, by name, with commas).
+import exerciseHtml from "../exercise.html";
+import pageHtml from "../index.html";
+import { startExercise } from "../exercise/main.js";
+import { isoDuration } from "../exercise/xapi.js";
+import { startPage } from "../page/main.js";
+import { buildMarkup, markupOf } from "./markup.js";
+
+const EXERCISE_MARKUP = markupOf(exerciseHtml);
+const PAGE_MARKUP = markupOf(pageHtml);
+
+// H5P's own, which the host's page gives: its EventDispatcher, createTitle.
+const H5P = window.H5P;
+
 function VeltranoContent(params, contentId, extras) {
   H5P.EventDispatcher.call(this);
   const p = params && typeof params === "object" ? params : {};
@@ -117,5 +130,5 @@ VeltranoContent.prototype.getTitle = function () {
   return H5P.createTitle ? H5P.createTitle(metadata.title || "Veltrano") : metadata.title || "Veltrano";
 };
 
-window.H5P = window.H5P || {};
+// The content type, under the name H5P looks for.
 H5P.Veltrano = VeltranoContent;

@@ -5,10 +5,11 @@
 
 // The change from one state to the next, in words; told: what the actions
 // said of themselves (a turn, which the state does not show; a reset, which
-// says all). ctx: {solids (names), switches [{field, caption}], numbers
-// (whether numbers may be said), name(direction) (the projection's, or "")}.
-function changeWords(before, after, told, ctx) {
+// says all). ctx: {language, solids (names), switches [{field, caption}],
+// numbers (whether numbers may be said), name(direction) (the projection's, or "")}.
+export function changeWords(before, after, told, ctx) {
   if (told.some((t) => t.whole)) return told.filter((t) => t.whole).map((t) => t.text).join(" ");
+  const { words, number: peopleText } = ctx.language;
   const parts = [];
   const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
   const triple = (v) => v.map(peopleText).join(words("number.separator"));  // "0,5; 2" where the comma is the decimal mark
@@ -31,7 +32,7 @@ function changeWords(before, after, told, ctx) {
   return parts.length ? words("saySentence", { parts: parts.join("; ") }) : "";
 }
 
-function makeAnnouncer(region, now, sentence) {
+export function makeAnnouncer(region, now, sentence) {
   let said = null;     // the state last said
   let asked = false;   // a frame to say it after
   let told = [];       // what the actions said of themselves since

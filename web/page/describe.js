@@ -3,28 +3,21 @@
 // receding axis's length ratio and angle, how far each point's shadow moves
 // per unit of height, and the selected solid's vertices beside their
 // shadows, v and M * v, as the program works them out.
-function makeDescription(els) {
-  const triple = (v) => "(" + v.map(peopleText).join(words("number.separator")) + ")";
+import { floatText } from "../words/number_text.js";
+import { classify } from "./presets.js";
+
+// The projection of a state in one sentence of the language.
+export function projectionWords(language, s) {
+  const c = classify([s.matrix[0][2], s.matrix[1][2]]);
+  return language.words("describe." + c.id, { ratio: language.number(c.ratio), angle: language.number(c.angle),
+                                              a: language.number(c.per[0]), b: language.number(c.per[1]) });
+}
+
+// els: {description, summary, vertices (the table), about (its <details>)}.
+export function makeDescription(els, language) {
   const exact = (v) => "(" + v.map(floatText).join(", ") + ")";
-  let rows = [];  // the vertex table's rows, kept to change only their text
+  let rows = [];     // the vertex table's rows, kept to change only their text
   let last = null;   // what show() was last given, for the table once it is opened
-
-  // The projection of a state in one sentence.
-  function projection(s) {
-    const c = classify([s.matrix[0][2], s.matrix[1][2]]);
-    return words("describe." + c.id, { ratio: peopleText(c.ratio), angle: peopleText(c.angle),
-                                       a: peopleText(c.per[0]), b: peopleText(c.per[1]) });
-  }
-
-  // The description and the summary; the table only while it is open
-  // (points() works its rows out), and at once when it is opened.
-  function show(s, solidName, points) {
-    last = [s, solidName, points];
-    els.description.textContent = projection(s);
-    els.summary.textContent = words("pictureSummary", { solid: solidName, projection: projection(s) });
-    if (els.about.open) table(points());
-  }
-  els.about.addEventListener("toggle", () => { if (els.about.open && last) table(last[2]()); });
 
   function table(points) {
     const count = points.count;
@@ -39,12 +32,22 @@ function makeDescription(els) {
       rows.push({ row, cells });
     }
     rows.forEach(({ cells }, n) => {
-      const texts = [String(n + 1), triple(points.vertices[n]), triple(points.images[n])];
+      const texts = [String(n + 1), language.vector(points.vertices[n]), language.vector(points.images[n])];
       cells.forEach((cell, k) => { if (cell.textContent !== texts[k]) cell.textContent = texts[k]; });
       cells[1].title = exact(points.vertices[n]);
       cells[2].title = exact(points.images[n]);
     });
   }
+  els.about.addEventListener("toggle", () => { if (els.about.open && last) table(last[2]()); });
 
-  return { show, projection };
+  return {
+    // The description and the summary; the table only while it is open
+    // (points() works its rows out), and at once when it is opened.
+    show(s, solidName, points) {
+      last = [s, solidName, points];
+      els.description.textContent = projectionWords(language, s);
+      els.summary.textContent = language.words("pictureSummary", { solid: solidName, projection: projectionWords(language, s) });
+      if (els.about.open) table(points());
+    },
+  };
 }

@@ -1,11 +1,13 @@
 // A link that restores the view: the state's settable fields after #, each
 // as the shortest decimal of its float, and read back from an address.
+import { floatText, plainNumber } from "../words/number_text.js";
+import { READ_ONLY } from "./state_layout.js";
 
 // The state's fields that a link carries, {name, width}: all but the read-only ones.
-const linkFields = (layout) => layout.filter((f) => !READ_ONLY.includes(f.name));
+export const linkFields = (layout) => layout.filter((f) => !READ_ONLY.includes(f.name));
 
 // A field without a value (no goal) is left out.
-function linkOf(state, fields) {
+export function linkOf(state, fields) {
   return "#" + fields.filter(({ name }) => state[name] !== null)
     .map(({ name }) => name + "=" + (Array.isArray(state[name]) ? state[name].map(floatText).join(",")
                                                                 : floatText(state[name]))).join("&");
@@ -16,7 +18,7 @@ function linkOf(state, fields) {
 // numbers (and for any value with a comma, which checkState then refuses),
 // NaN for anything else. A field given again, in the query or after #, is
 // taken from its last place; the hash comes after the query.
-function linkState(search, hash, fields) {
+export function linkState(search, hash, fields) {
   const found = {};
   const widths = new Map(fields.map((f) => [f.name, f.width]));
   for (const part of [search, hash])

@@ -1,6 +1,6 @@
 // What a primary drag (or one finger) does on the picture: a switch on its
 // corner that offers what the locks allow.
-function makeModes(fieldset, setMode) {
+export function makeModes(fieldset, setMode) {
   const radios = [...fieldset.querySelectorAll("input[type=radio]")];
   for (const r of radios) r.addEventListener("change", () => { if (r.checked) setMode(r.value); });
   return {

@@ -4,25 +4,23 @@
 // turn), it moves the direction in steps, each exactly a one-pixel middle
 // drag of the picture. Beyond its range the dot stays at the edge and says
 // so, while the direction keeps its value.
-const PAD_RANGE = 2;
-const PAD_STEP = 0.01;
+export const PAD_RANGE = 2;
+export const PAD_STEP = 0.01;
 
-function makePad(pad, dot, note, actions) {
-  const box = () => pad.getBoundingClientRect();
-  const clamp = (v) => Math.max(-PAD_RANGE, Math.min(PAD_RANGE, v));
+const clamp = (v) => Math.max(-PAD_RANGE, Math.min(PAD_RANGE, v));
+// Where (x, y) lies on the pad, in percent of its width and height.
+const place = (x, y) => [((clamp(x) / PAD_RANGE + 1) / 2) * 100 + "%", ((1 - clamp(y) / PAD_RANGE) / 2) * 100 + "%"];
 
-  // The direction's steps from where it is towards (x, y).
-  function moveTowards(x, y) {
+// The dot dragged by one pointer at a time, towards where it points.
+// actions: {direction() ([x, y, z] now), step(nx, ny), began(), ended()}.
+function followPointer(pad, actions) {
+  function pointed(e) {
+    const r = pad.getBoundingClientRect();
     const [dx, dy] = actions.direction();
+    const x = clamp(((e.clientX - r.left) / r.width * 2 - 1) * PAD_RANGE);
+    const y = clamp((1 - (e.clientY - r.top) / r.height * 2) * PAD_RANGE);
     actions.step(Math.round((x - dx) / PAD_STEP), Math.round((y - dy) / PAD_STEP));
   }
-
-  function pointed(e) {
-    const r = box();
-    moveTowards(clamp(((e.clientX - r.left) / r.width * 2 - 1) * PAD_RANGE),
-                clamp((1 - (e.clientY - r.top) / r.height * 2) * PAD_RANGE));
-  }
-
   let dragging = null;  // the pointer that drags the dot
   pad.addEventListener("pointerdown", (e) => {
     if (e.button !== 0 || dragging !== null) return;
@@ -40,7 +38,10 @@ function makePad(pad, dot, note, actions) {
       dragging = null;
       actions.ended();
     });
+}
 
+// The arrow keys: a step a press, ten with Shift.
+function followKeys(pad, actions) {
   const KEYS = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
   pad.addEventListener("keydown", (e) => {
     const k = KEYS[e.key];
@@ -50,33 +51,34 @@ function makePad(pad, dot, note, actions) {
     for (let n = 0; n < times; ++n) actions.step(k[0], k[1]);
     actions.ended();
   });
+}
 
-  // The dot where the direction is, or pinned at the edge beyond the range.
-  function show(direction, words) {
-    const [x, y] = direction;
-    const beyond = Math.abs(x) > PAD_RANGE || Math.abs(y) > PAD_RANGE;
-    dot.style.left = ((clamp(x) / PAD_RANGE + 1) / 2 * 100) + "%";
-    dot.style.top = ((1 - clamp(y) / PAD_RANGE) / 2 * 100) + "%";
-    dot.classList.toggle("pinned", beyond);
-    pad.setAttribute("aria-valuenow", String(clamp(x)));
-    pad.setAttribute("aria-valuetext", words.text + (beyond ? " " + words.beyond : ""));
-    note.textContent = beyond ? words.beyond : "";
-    note.hidden = !beyond;
-  }
-
-  // Marks where the classical projections lie, for the hand to find.
-  function mark(presets) {
-    for (const p of presets) {
-      const m = document.createElement("span");
-      m.className = "pad-mark";
-      m.setAttribute("aria-hidden", "true");
-      m.style.left = ((clamp(p.direction[0]) / PAD_RANGE + 1) / 2 * 100) + "%";
-      m.style.top = ((1 - clamp(p.direction[1]) / PAD_RANGE) / 2 * 100) + "%";
-      pad.insertBefore(m, dot);
-    }
-  }
-
+export function makePad(pad, dot, note, actions) {
+  followPointer(pad, actions);
+  followKeys(pad, actions);
   pad.setAttribute("aria-valuemin", String(-PAD_RANGE));
   pad.setAttribute("aria-valuemax", String(PAD_RANGE));
-  return { show, mark };
+  return {
+    // The dot where the direction is, or pinned at the edge beyond the range.
+    show(direction, words) {
+      const [x, y] = direction;
+      const beyond = Math.abs(x) > PAD_RANGE || Math.abs(y) > PAD_RANGE;
+      [dot.style.left, dot.style.top] = place(x, y);
+      dot.classList.toggle("pinned", beyond);
+      pad.setAttribute("aria-valuenow", String(clamp(x)));
+      pad.setAttribute("aria-valuetext", words.text + (beyond ? " " + words.beyond : ""));
+      note.textContent = beyond ? words.beyond : "";
+      note.hidden = !beyond;
+    },
+    // Marks where the classical projections lie, for the hand to find.
+    mark(presets) {
+      for (const p of presets) {
+        const m = document.createElement("span");
+        m.className = "pad-mark";
+        m.setAttribute("aria-hidden", "true");
+        [m.style.left, m.style.top] = place(p.direction[0], p.direction[1]);
+        pad.insertBefore(m, dot);
+      }
+    },
+  };
 }

@@ -1,7 +1,10 @@
 // The running program as the page uses it, through the functions it
 // exports: its state, its controls and bounds, the values set after the
-// page's checks, keys, drags and frames.
-function programOf(Module) {
+// page's checks, keys, drags and frames. The locks are the program's: it
+// refuses the student's keys, drags and direction under them.
+import { readLayout, stateOf } from "./state_layout.js";
+
+export function programOf(Module) {
   // Runs use(address) with bytes of the program's memory for the call,
   // filled by fill(address).
   function withMemory(bytes, fill, use) {
@@ -21,7 +24,7 @@ function programOf(Module) {
 
   const layout = readLayout(Module.UTF8ToString(Module._veltranoStateLayout()));
   const table = JSON.parse(Module.UTF8ToString(Module._veltranoControls()));
-  const switches = table.controls.filter((c) => c.group === "shown" || c.group === "demo");
+  const switches = table.controls.filter((c) => c.switch);
   const limits = { pitch: Module._veltranoPitchBound(), nearest: Module._veltranoMinDistance(),
                    farthest: Module._veltranoMaxDistance(), direction: Module._veltranoDirectionBound(),
                    center: Module._veltranoCenterBound() };
@@ -46,7 +49,7 @@ function programOf(Module) {
     // The fields that checkState passed, each as the nearest float; one frame is asked for.
     apply(passed) {
       if (passed.solid !== undefined) Module._veltranoSetSolid(passed.solid);
-      if (passed.direction) Module._veltranoSetDirection(passed.direction[0], passed.direction[1]);
+      if (passed.direction) Module._veltranoSetDirection(passed.direction[0], passed.direction[1], 0);
       if (passed.goal !== undefined) Module._veltranoSetGoal(passed.goal ? 1 : 0, passed.goal ? passed.goal[0] : 0, passed.goal ? passed.goal[1] : 0);
       for (const c of switches)
         if (passed[c.changes] !== undefined) withString(c.changes, (name) => Module._veltranoSetSwitch(name, passed[c.changes]));
@@ -60,8 +63,11 @@ function programOf(Module) {
     },
     key: (byte) => Module._veltranoKey(byte),          // as the API sends it: no lock refuses it
     userKey: (byte) => Module._veltranoUserKey(byte),  // as the user presses it
+    // The student's direction, checked: whether the direction's lock let it be taken.
+    userDirection: (direction) => Module._veltranoSetDirection(direction[0], direction[1], 1) === 1,
+    // The student's one-pixel middle drag (dx, dy positive left and up).
     directionStep: (dx, dy) => Module._veltranoDirectionStep(dx, dy),
-    // nx steps of 0.01 along x and ny along y, each a one-pixel middle drag.
+    // The student's nx steps of 0.01 along x and ny along y, each a one-pixel middle drag.
     directionSteps(nx, ny) {
       for (let k = 0; k < Math.abs(nx); ++k) Module._veltranoDirectionStep(Math.sign(nx), 0);
       for (let k = 0; k < Math.abs(ny); ++k) Module._veltranoDirectionStep(0, -Math.sign(ny));

@@ -2,9 +2,9 @@
 // pixels the embedding page fixed (size=WxH), drawn at the screen's device
 // pixels (the buffer its CSS size times the ratio, rounded; the ratio up to
 // MAX_PIXEL_RATIO), its lines as wide in CSS pixels at every ratio.
-const MAX_PIXEL_RATIO = 3;
+export const MAX_PIXEL_RATIO = 3;
 
-function makeSizing(canvas, body) {
+export function makeSizing(canvas, body) {
   let program = null;
   let css = null;      // [width, height] in CSS pixels, as the layout gives them
   let buffer = null;   // [width, height, ratio] the program draws at now
@@ -19,15 +19,18 @@ function makeSizing(canvas, body) {
     program.drawNow();  // before this frame is shown: a resized buffer starts empty
   }
 
-  new ResizeObserver((entries) => {
+  const resized = new ResizeObserver((entries) => {
     const box = entries[entries.length - 1].contentRect;
     css = [box.width, box.height];
     apply();
-  }).observe(canvas);
+  });
+  resized.observe(canvas);
   // Another ratio at the same CSS size: the browser zoomed, or the window moved to another screen.
+  let ratioQuery = null;
+  const ratioChanged = () => { apply(); watchRatio(); };
   const watchRatio = () => {
-    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-    query.addEventListener("change", () => { apply(); watchRatio(); }, { once: true });
+    ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    ratioQuery.addEventListener("change", ratioChanged, { once: true });
   };
   watchRatio();
 
@@ -42,6 +45,11 @@ function makeSizing(canvas, body) {
       body.classList.add("fixed-size");
       canvas.style.setProperty("--fixed-width", width + "px");
       canvas.style.setProperty("--fixed-height", height + "px");
+    },
+    // Nothing watched any more: the picture has left for good.
+    stop() {
+      resized.disconnect();
+      ratioQuery.removeEventListener("change", ratioChanged);
     },
     // use() with the 800 x 600 frame as the desktop draws it in the buffer,
     // then the picture as it was.

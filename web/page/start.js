@@ -1,4 +1,7 @@
-// The page alone in its document: one picture, its markup the document's.
+// The page alone in its document (index.html): one picture, its markup the
+// document's. The entry of page.js.
+import { startPage } from "./main.js";
+
 startPage({
   $: (id) => document.getElementById(id),
   id: (name) => name,

@@ -2,7 +2,7 @@
 // and the numbers of a state buffer as one property per field.
 
 // "direction 3 matrix 16 ..." as [{name, width}], in order.
-function readLayout(text) {
+export function readLayout(text) {
   const words = text.split(" ");
   const fields = [];
   for (let k = 0; k < words.length; k += 2) fields.push({ name: words[k], width: Number(words[k + 1]) });
@@ -11,7 +11,7 @@ function readLayout(text) {
 
 // The numbers in layout order as {name: value}: a field of one number is
 // that number, of sixteen a matrix of four rows, of any other width a list.
-function stateOf(numbers, layout) {
+export function stateOf(numbers, layout) {
   const s = {};
   let k = 0;
   for (const { name, width } of layout) {
@@ -23,4 +23,4 @@ function stateOf(numbers, layout) {
 }
 
 // The state's fields that the program works out and nobody sets.
-const READ_ONLY = ["matrix", "distance"];
+export const READ_ONLY = ["matrix", "distance"];

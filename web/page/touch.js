@@ -4,7 +4,7 @@
 // chooses the picture with a tap on it or two fingers at once; the first
 // swipe says so, briefly. The embedding page may ask for direct touch
 // instead (touch=direct).
-function makeTouch(canvas, hint, text, body) {
+export function makeTouch(canvas, hint, text, body) {
   let cooperative = false;
   let active = true;
   let told = false;

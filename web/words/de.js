@@ -3,7 +3,7 @@
 // Schulbüchern der Darstellenden Geometrie: Parallelprojektion,
 // Orthogonalprojektion, Kavalierprojektion, Kabinettprojektion,
 // Verkürzungsfaktor, Tiefenachse.
-CATALOGUES.de = {
+export default {
   "language.name": "Deutsch",
   "language.dir": "ltr",
   "number.decimal": ",",

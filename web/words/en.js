@@ -4,7 +4,7 @@
 // one file beside this one with exactly these keys and placeholders; its
 // first five say its name, its direction, its decimal mark, what stands
 // between the numbers of a vector and between the words of a list.
-CATALOGUES.en = {
+export default {
   "language.name": "English",
   "language.dir": "ltr",
   "number.decimal": ".",

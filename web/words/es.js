@@ -3,7 +3,7 @@
 // texto de dibujo técnico: proyección paralela, proyección ortogonal,
 // perspectiva caballera, perspectiva de gabinete, coeficiente de reducción,
 // eje de fuga.
-CATALOGUES.es = {
+export default {
   "language.name": "Español",
   "language.dir": "ltr",
   "number.decimal": ",",

@@ -2,7 +2,7 @@
 // les mêmes clés et les mêmes paramètres que en.js. Termes des manuels
 // français : projection parallèle, projection orthogonale, perspective
 // cavalière, coefficient de réduction, axe de fuite.
-CATALOGUES.fr = {
+export default {
   "language.name": "Français",
   "language.dir": "ltr",
   "number.decimal": ",",

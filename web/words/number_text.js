@@ -1,7 +1,7 @@
-// Numbers and outside text as the page writes them.
+// Numbers and outside text as the page writes and reads them.
 
 // The shortest decimal that reads back as the same 32-bit float.
-function floatText(x) {
+export function floatText(x) {
   if (x === 0) return "0";
   for (let digits = 1; digits <= 9; ++digits) {
     const shortest = Number(x.toPrecision(digits));
@@ -11,18 +11,16 @@ function floatText(x) {
 }
 
 // A number as a person reads it: at most four significant digits, a minus
-// sign for a minus, the decimal mark of the page's language (0.3536,
-// −115, −0,48 in German); the exact float goes with it where it can be
-// asked for (a title, an edited field).
-function peopleText(x) {
+// sign for a minus, and the decimal mark given (0.3536, −115, −0,48 with a
+// comma).
+export function peopleNumber(x, mark) {
   if (x === 0) return "0";
-  const mark = typeof words === "function" ? words("number.decimal") : ".";
   return String(Number(x.toPrecision(4))).replace(/-/g, "\u2212").replace(".", mark);
 }
 
 // A number as a person types it: a minus sign or a hyphen, a decimal comma
 // or point, digits in any script the browser takes; NaN for anything else.
-function typedNumber(text) {
+export function typedNumber(text) {
   const plain = text.trim().replace(/^[\u2212\u2012\u2013\uFE63\uFF0D]/, "-").replace(/[,\u066B]/, ".")
     .replace(/\p{Nd}/gu, (d) => String(digitValue(d)));
   return /^[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:e[+-]?\d+)?$/i.test(plain) ? Number(plain) : NaN;
@@ -38,7 +36,7 @@ function digitValue(d) {
 }
 
 // Whether x is a number whose nearest 32-bit float is finite.
-function isFloat(x) {
+export function isFloat(x) {
   return typeof x === "number" && Number.isFinite(Math.fround(x));
 }
 
@@ -46,14 +44,14 @@ function isFloat(x) {
 // for anything else (hexadecimal, binary, spaces, words). The pattern has
 // one way only to match each text, so that a long run of digits costs time
 // in its length, never in its square.
-function plainNumber(text) {
+export function plainNumber(text) {
   return /^-?(?:\d+(?:\.\d*)?|\.\d+)(?:e[+-]?\d+)?$/i.test(text) ? Number(text) : NaN;
 }
 
 // Text from outside as the page may show it: at most `length` characters,
 // with control, format (bidirectional among them) and line-separating
 // characters written as \u{...} escapes, so that it reads as what it is.
-function quoted(text, length = 40) {
+export function quoted(text, length = 40) {
   const chars = Array.from(String(text));
   const shown = chars.slice(0, length).map((c) => (/[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u.test(c)
     ? "\\u{" + c.codePointAt(0).toString(16) + "}" : c)).join("");

@@ -1,41 +1,8 @@
-// A set of tasks a course grades: how many make it, how many solved make a
-// pass (or the share a mastery score in percent asks), and what the set
-// stands at after each task ends: its score in percent and its status,
-// "incomplete" until the pass is reached ("passed") or out of reach
-// ("failed").
-function makeTaskSet({ tasks, pass }) {
-  let ended = 0, solved = 0, needed = pass;
-  return {
-    // A mastery score of the course's, 0 to 100, sets how many must be solved.
-    masteryScore(percent) {
-      needed = Math.min(tasks, Math.max(0, Math.ceil((percent * tasks) / 100 - 1e-9)));
-    },
-    // A task ended, solved or not; false once the set is over.
-    ended(success) {
-      if (ended >= tasks) return false;
-      ended += 1;
-      if (success) solved += 1;
-      return true;
-    },
-    get standing() {
-      const status = solved >= needed ? "passed" : solved + (tasks - ended) < needed ? "failed" : "incomplete";
-      return { raw: Math.round((100 * solved) / tasks), status, ended, solved, tasks, needed, over: ended >= tasks };
-    },
-  };
-}
-
-// The course's set from the exercise's own page: data-tasks and data-pass
-// on <main>, whole numbers with 1 <= pass <= tasks; null when none is set.
-function taskSetOf(dataset) {
-  if (dataset.tasks === undefined && dataset.pass === undefined) return null;
-  const tasks = /^[1-9]\d?$/.test(dataset.tasks || "") ? Number(dataset.tasks) : NaN;
-  const pass = dataset.pass === undefined ? tasks : /^\d{1,2}$/.test(dataset.pass) ? Number(dataset.pass) : NaN;
-  if (!(tasks >= 1 && pass >= 1 && pass <= tasks)) throw new RangeError(words("badTaskSet", { tasks: quoted(String(dataset.tasks), 8), pass: quoted(String(dataset.pass), 8) }));
-  return { tasks, pass };
-}
+// The course platform's side of SCORM 1.2: its API found as a SCO looks for
+// it, and a session whose every call is checked and never throws.
 
 // SCORM 1.2's CMITimespan, HHHH:MM:SS.SS, of milliseconds.
-function cmiTimespan(ms) {
+export function cmiTimespan(ms) {
   const cs = Math.max(0, Math.round(ms / 10));
   const pad = (n, w) => String(n).padStart(w, "0");
   return pad(Math.floor(cs / 360000), 4) + ":" + pad(Math.floor(cs / 6000) % 60, 2) + ":" + pad(Math.floor(cs / 100) % 60, 2) + "." + pad(cs % 100, 2);
@@ -44,7 +11,7 @@ function cmiTimespan(ms) {
 // The LMS's API object, as SCORM 1.2 has a SCO look for it: window.API in
 // this window or one of its parents, then in the opener's; a window of
 // another origin ends the search. null when there is none.
-function findScormApi(start) {
+export function findScormApi(start) {
   for (let w = start, k = 0; w && k < 12; ++k) {
     try {
       if (w.API && typeof w.API.LMSInitialize === "function") return w.API;
@@ -64,7 +31,7 @@ function findScormApi(start) {
 
 // The SCORM 1.2 session: every call's answer checked, each refusal told to
 // problem(words) with the LMS's error code and text, nothing ever thrown.
-function makeScormSession(api, problem) {
+export function makeScormSession(api, problem, language) {
   let open = false;
   const lastError = () => {
     try {
@@ -80,14 +47,14 @@ function makeScormSession(api, problem) {
     } catch (e) {
       // no words for it
     }
-    problem(words("lmsRefused", { call, code: code || "?", text: text || words("lmsNoReason") }));
+    problem(language.words("lmsRefused", { call, code: code || "?", text: text || language.words("lmsNoReason") }));
   };
   function call(name, ...args) {
     let answer;
     try {
       answer = api[name](...args);
     } catch (e) {
-      problem(words("lmsRefused", { call: [name, ...args.slice(0, 1)].join(" "), code: "?", text: e && e.message ? e.message : String(e) }));
+      problem(language.words("lmsRefused", { call: [name, ...args.slice(0, 1)].join(" "), code: "?", text: e && e.message ? e.message : String(e) }));
       return null;
     }
     if (name === "LMSGetValue") {

@@ -1,0 +1,74 @@
+// The exercise's kinds, one row each: every row has all that makes a kind
+// (its options, task maker, way of answering, words, answer as a course
+// records it, solution), its words are in every catalogue, its solution
+// answers its own task, and a row left half done fails here, naming what
+// it lacks.
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { CATALOGUES } from "../../web/words/catalogues.js";
+import { CHOOSING, SETTLING } from "../../web/exercise/controls.js";
+import { KINDS } from "../../web/exercise/kinds.js";
+import { english } from "./web.js";
+
+// A source of chance that repeats: the same tasks at every run.
+function seeded(seed) {
+  let s = seed;
+  return () => (s = (s * 1103515245 + 12345) % 2147483648) / 2147483648;
+}
+
+// The state Veltrano's page gives for a direction: its matrix's entries (1, 3) and (2, 3) among the rest.
+const stateAt = (d) => ({ direction: d, matrix: [[1, 0, Math.fround(d[0] / d[2]), 0], [0, 1, Math.fround(d[1] / d[2]), 0], [0, 0, 0, 0], [0, 0, 0, 1]] });
+
+const COMMON = ["make", "taskValues", "verdictValues", "response", "solution"];
+const BY_WAY = new Map([[SETTLING, { functions: ["closeness"], words: [] }],
+                        [CHOOSING, { functions: ["choices", "choiceWords", "right"], words: ["wrong"] }]]);
+
+// What a kind's row lacks, as words.
+function kindProblems(name, row, catalogues = CATALOGUES) {
+  const problems = [];
+  const o = row.options || {};
+  if (!(typeof o.panel === "number" && Array.isArray(o.lock) && typeof o.mode === "string")) problems.push(`${name}: options {panel, lock, mode}`);
+  const way = BY_WAY.get(row.control);
+  if (!way) return [...problems, `${name}: control, a way of answering`];
+  for (const f of [...COMMON, ...way.functions]) if (typeof row[f] !== "function") problems.push(`${name}: ${f}()`);
+  if (typeof row.interactionType !== "string") problems.push(`${name}: interactionType`);
+  const words = row.words || {};
+  for (const w of ["kind", "task", "how", "solved", "shown", ...way.words]) if (typeof words[w] !== "string") problems.push(`${name}: words.${w}`);
+  if (problems.length) return problems;
+  const keys = new Set(Object.values(words));
+  if (row.control === CHOOSING) for (const id of row.choices(row.make(seeded(1)))) keys.add(row.choiceWords(id));
+  for (const [code, catalogue] of Object.entries(catalogues))
+    for (const key of keys) if (!(key in catalogue)) problems.push(`${code} lacks ${key}, of ${name}`);
+  return problems;
+}
+
+describe("the exercise's kinds", () => {
+  it("have all that makes a kind, their words in every language", () => {
+    for (const [name, row] of Object.entries(KINDS)) assert.deepEqual(kindProblems(name, row), [], name);
+    // A row left half done, and one whose words are missing, each named.
+    const { closeness, ...noCloseness } = KINDS.match;
+    assert.deepEqual(kindProblems("fourth", noCloseness), ["fourth: closeness()"]);
+    const { words: { task, ...words }, ...rest } = KINDS.entries;
+    assert.deepEqual(kindProblems("fourth", { ...rest, words }), ["fourth: words.task"]);
+    assert.deepEqual(kindProblems("fourth", { ...KINDS.match, words: { ...KINDS.match.words, task: "taskFourth" } }),
+                     Object.keys(CATALOGUES).map((code) => `${code} lacks taskFourth, of fourth`));
+    assert.deepEqual(kindProblems("fourth", { ...KINDS.match, control: undefined }), ["fourth: control, a way of answering"]);
+  });
+
+  it("each make tasks that their solution answers, recorded the same in every language", () => {
+    for (const [name, row] of Object.entries(KINDS)) {
+      const random = seeded(7);
+      for (let k = 0; k < 50; ++k) {
+        const task = row.make(random);
+        const solution = row.solution(task);
+        // The answer the solution gives: the state it sets, or the choice it names.
+        const answer = row.control === SETTLING ? stateAt(solution) : solution;
+        if (row.control === SETTLING) assert.ok(row.closeness(answer, task) <= 1, `${name}: the solution is there`);
+        else assert.ok(row.right(task, answer), `${name}: the solution is right`);
+        const response = row.response(task, answer);
+        assert.match(response, /^[a-z0-9.,-]+$/, `${name}: ${response} in a machine form`);
+        assert.equal(typeof english.words(row.words.solved, row.verdictValues(task, answer, english)), "string");
+      }
+    }
+  });
+});

@@ -1,0 +1,43 @@
+// The page's address holds the view: it follows the state, at most twice a
+// second, without history entries, by its hash alone (so that no path can
+// make it another address); and the view a link holds is taken at load,
+// each field that can be, each refused one with a note.
+import { linkFields, linkOf, linkState } from "./link.js";
+import { checkState } from "./state_checks.js";
+
+const EVERY = 500;  // ms between rewrites of the address
+
+export function makeAddress(program, language, note) {
+  const fields = linkFields(program.layout);
+  let shown = "";
+  let timer = null;
+  return {
+    keep(s) {
+      const link = linkOf(s, fields);
+      if (link === shown) return;
+      shown = link;
+      if (timer) return;
+      timer = setTimeout(() => {
+        timer = null;
+        try {
+          history.replaceState(null, "", shown);
+        } catch (e) {
+          // A document that may not rewrite its address keeps it; Copy link still works.
+        }
+      }, EVERY);
+    },
+    // The address of the view now.
+    current: () => location.href.split("#")[0] + linkOf(program.now(), fields),
+    // The link's fields that can be taken are; each refused one gets a note.
+    take() {
+      const found = linkState(location.search, location.hash, fields);
+      if (!Object.keys(found).length) return;
+      const { refused, passed } = checkState(found, program, language);
+      program.apply(passed);
+      // A frame drawn unseen first, so that the one shown carries the colour a
+      // running program's frame would (the centre marker takes the last frame's).
+      program.drawNow();
+      if (refused.length) note(language.words("notFromLink", { refused: refused.map((r) => r.error.message).join("; ") }));
+    },
+  };
+}

@@ -1,0 +1,111 @@
+// What the page does when it is asked, by the API, by a message or by the
+// student's own buttons: the state set after its checks, the embed options
+// and the locks they bring, the drag's mode, keys, a reset, the picture as
+// the desktop draws it. It keeps the options and the mode; the program
+// keeps the state and refuses what the locks refuse.
+import { refusal } from "../words/language.js";
+import { DRAG_MODES, checkedOptions } from "./options.js";
+import { checkState } from "./state_checks.js";
+
+const hasOwn = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
+
+// A key as a byte: a one-character string up to U+00FF, or a whole number 0 to 255.
+function keyByte(k, language) {
+  if (typeof k === "string" && k.length === 1 && k.charCodeAt(0) <= 255) return k.charCodeAt(0);
+  if (Number.isInteger(k) && k >= 0 && k <= 255) return k;
+  throw refusal(language, TypeError, "keyIs", "key");
+}
+
+// ctx: {program, language, announcer, sizing, canvas, isLost(), options
+// (the first ones: the query's or the host's)}.
+export function makeController(ctx) {
+  const { program, language, announcer, sizing, canvas } = ctx;
+  const options = { panel: true, controls: true, locks: [], mode: null, size: null, touch: null, ...ctx.options };
+  let mode = "orbit";  // what a primary drag does
+  let views = null;    // {panel, modes, redraw()}, where the options show
+  const locked = (name) => options.locks.includes(name);
+
+  // The modes a primary drag may have under the locks: each drag's own lock.
+  function allowedModes() {
+    return Object.keys(DRAG_MODES).filter((m) => {
+      const drag = program.table.controls.find((c) => c.button === DRAG_MODES[m]);
+      return !drag || !locked(drag.lock);
+    });
+  }
+  function setDragMode(wanted) {
+    if (typeof wanted !== "string" || !hasOwn(DRAG_MODES, wanted)) throw refusal(language, TypeError, "dragModeIs", "mode");
+    mode = wanted;
+    program.setPrimaryDrag(DRAG_MODES[mode]);
+    if (views) views.modes.show(allowedModes(), mode);
+  }
+  function applyOptions() {
+    program.setLocks(program.table.locks.reduce((mask, n, k) => (locked(n) ? mask | (1 << k) : mask), 0));
+    const allowed = allowedModes();
+    const wanted = options.mode && allowed.includes(options.mode) ? options.mode : allowed.includes(mode) ? mode : allowed[0];
+    if (wanted) setDragMode(wanted);
+    if (views) {
+      views.panel.showOptions(options);
+      views.modes.show(allowed, mode);
+    }
+  }
+
+  // What a key's row tells of itself in words, beyond what the state shows: a turn of the solid.
+  const keyTells = (row) => (row && row.changes === "picture" ? { text: language.words("sayTurn", { way: language.named("caption." + row.caption, row.caption) }) } : undefined);
+  const rowOfByte = (byte) => program.table.controls.find((c) => c.keys.includes(String.fromCharCode(byte)));
+
+  return {
+    options: () => options,
+    locked,
+    // The views that show the options, once they are there.
+    showIn(shown) {
+      views = shown;
+      applyOptions();
+    },
+    setOptions(partial) {
+      Object.assign(options, checkedOptions(partial, program.table.locks, language));
+      applyOptions();
+      if (views) views.redraw();
+    },
+    setDragMode,
+    // The fields that pass are set and drawn once; setState throws the
+    // first refusal, changing nothing.
+    setState(partial) {
+      const { refused, passed } = checkState(partial, program, language);
+      if (refused.length) throw refused[0].error;
+      program.apply(passed);
+    },
+    // The student's direction, typed or a preset's: its refusals (the
+    // program refuses it under the direction's lock).
+    userDirection(direction) {
+      const { refused, passed } = checkState({ direction }, program, language);
+      if (!refused.length) program.userDirection(passed.direction);
+      announcer.after();
+      return refused;
+    },
+    key(k) {
+      const byte = keyByte(k, language);
+      program.key(byte);
+      announcer.after(keyTells(rowOfByte(byte)));
+    },
+    // A key of the student's, from a button or typed into the picture.
+    userKey(row) {
+      program.userKey(row.keys.charCodeAt(0));
+      announcer.after(keyTells(row));
+    },
+    typed(byte) { announcer.after(keyTells(rowOfByte(byte))); },
+    reset() {
+      program.reset();
+      announcer.after({ text: language.words("sayReset"), whole: true });
+    },
+    // The frame as drawn at 800 x 600, as the desktop draws it, a PNG;
+    // refused while the browser holds the picture's graphics.
+    picture: () => new Promise((resolve, reject) => {
+      if (ctx.isLost()) return reject(refusal(language, Error, "pictureAway", "picture"));
+      // The frame in the buffer now, before the browser shows and clears it; toBlob takes it at once.
+      sizing.asDesktop(() => {
+        program.drawNow();
+        canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(language.words("pictureFailed")))), "image/png");
+      });
+    }),
+  };
+}

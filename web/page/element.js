@@ -1,0 +1,12 @@
+// A new element of the page's, with its text and class if given.
+export function element(tag, text, className) {
+  const e = document.createElement(tag);
+  if (text !== undefined) e.textContent = text;
+  if (className) e.className = className;
+  return e;
+}
+
+// An element's text, written only when it changes: the page is not laid out again for nothing.
+export function setText(e, text) {
+  if (e.textContent !== text) e.textContent = text;
+}

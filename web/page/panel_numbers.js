@@ -1,0 +1,34 @@
+// The numbers of the state as a person reads them, each exact float a
+// hover away: the projection matrix, the solid, the camera's distance and
+// what is shown.
+import { floatText } from "../words/number_text.js";
+import { element, setText } from "./element.js";
+
+export function makeNumbers($, program, language) {
+  const cells = [];  // the matrix's sixteen cells, made once
+  return {
+    build() {
+      $("matrix").tBodies[0].replaceChildren(...[0, 1, 2, 3].map((r) => {
+        const row = element("tr");
+        const head = element("th", String(r + 1));
+        head.scope = "row";
+        const four = [0, 1, 2, 3].map(() => element("td", "", "number"));
+        cells.push(...four);
+        row.append(head, ...four);
+        return row;
+      }));
+    },
+    show(s) {
+      const solid = program.table.solids[s.solid - 1];
+      setText($("solid"), solid ? language.solidName(solid) : String(s.solid));
+      setText($("distance"), language.number(s.distance));
+      $("distance").title = floatText(s.distance);
+      const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => language.named("caption." + c.caption, c.caption));
+      setText($("shown"), on.length ? language.list(on) : language.words("nothingShown"));
+      s.matrix.flat().forEach((e, k) => {
+        setText(cells[k], language.number(e));
+        cells[k].title = floatText(e);
+      });
+    },
+  };
+}

@@ -1,0 +1,76 @@
+// A language as one instance (a page, an exercise) speaks it: its
+// catalogue, with English's sentence for any key it lacks, its numbers
+// with its decimal mark, its vectors and lists with its separators. The
+// language is the instance's, never the module's: two instances in two
+// languages share a document.
+import { CATALOGUES } from "./catalogues.js";
+import { peopleNumber } from "./number_text.js";
+
+const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
+// A language tag's primary subtag, when a catalogue has it ("de-AT" is "de").
+const primary = (tag) => (typeof tag === "string" ? tag.toLowerCase().split("-")[0] : "");
+
+// The language to speak: asked (a tag such as "de" or "de-AT", or null),
+// else the first of preferred (navigator.languages) that a catalogue has,
+// by its primary subtag; else English.
+export function chooseLanguage(asked, preferred = []) {
+  const chosen = [asked, ...preferred].find((tag) => has(CATALOGUES, primary(tag)));
+  return chosen ? primary(chosen) : "en";
+}
+
+// The language a query asks for (lang=de, its last place), or null: a tag
+// of letters and hyphens only.
+export function languageAsked(search) {
+  const asked = new URLSearchParams(search).getAll("lang").pop();
+  return asked && /^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$/.test(asked) ? asked : null;
+}
+
+// The language of code (a catalogue's), as an instance speaks it.
+export function makeLanguage(code) {
+  const own = has(CATALOGUES, code) ? CATALOGUES[code] : CATALOGUES.en;
+  const catalogued = (key) => (has(own, key) ? own[key] : has(CATALOGUES.en, key) ? CATALOGUES.en[key] : undefined);
+  // A key's sentence with its named placeholders ({field}) filled.
+  const words = (key, values = {}) => {
+    const text = catalogued(key);
+    if (typeof text !== "string") throw new Error(`no words for the key "${key}", not even in English`);
+    return text.replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
+  };
+  // A name the program gives (a solid's, a caption, what a row does) by
+  // its key, or as the program gives it when no catalogue has the key.
+  const named = (key, given) => {
+    const text = catalogued(key);
+    return text === undefined ? given : text;
+  };
+  const mark = words("number.decimal");
+  const number = (x) => peopleNumber(x, mark);
+  return Object.freeze({
+    code: has(CATALOGUES, code) ? code : "en",
+    dir: words("language.dir"),
+    words, named, number,
+    // (0.5, 2) or, where the comma is the decimal mark, (0,5; 2).
+    vector: (v) => "(" + v.map(number).join(words("number.separator")) + ")",
+    list: (items) => items.join(words("list.separator")),
+    solidName: (name) => named("solid." + name, name),
+  });
+}
+
+// A refusal: an Error of its Type whose message is the words of code in
+// the language, and whose code (the words' key) and field (the field or
+// option refused) stay the same in every language.
+export function refusal(language, Type, code, field, values = {}) {
+  const error = new Type(language.words(code, { field, ...values }));
+  error.code = code;
+  error.field = field;
+  return error;
+}
+
+// The markup's own words: each element's data-word as its text, and
+// data-word-label, data-word-title as its aria-label and title; root
+// takes the language's lang and dir.
+export function speakInMarkup(language, root, body) {
+  root.lang = language.code;
+  root.dir = language.dir;
+  for (const e of body.querySelectorAll("[data-word]")) e.textContent = language.words(e.dataset.word);
+  for (const e of body.querySelectorAll("[data-word-label]")) e.setAttribute("aria-label", language.words(e.dataset.wordLabel));
+  for (const e of body.querySelectorAll("[data-word-title]")) e.title = language.words(e.dataset.wordTitle);
+}
