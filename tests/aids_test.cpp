@@ -56,7 +56,7 @@ TEST_F(AidsTest, GridPlanesAreSelectedOneByOne) {
 
 TEST_F(AidsTest, CameraDrawsEachAidOnlyWhileItsSwitchIsOn) {
     Camera c;
-    c.showAxes = 0;
+    c.showMarker = c.showGrid = c.showAxes = 0;
     c.drawMarker();
     c.drawGrid();
     c.drawAxes();

@@ -103,7 +103,7 @@ void burst() {
 
 }  // namespace
 
-using FrameTest = SceneTest;
+using FrameTest = WorkedFrameTest;
 
 TEST_F(FrameTest, ABurstOfInputDrawsOneFrameOfItsFinalState) {
     display();  // the last frame drawn before the burst leaves blue current
@@ -126,6 +126,7 @@ TEST_F(FrameTest, ABurstOfInputDrawsOneFrameOfItsFinalState) {
     recorder::reset();
     resetScene();
     initScene();
+    showAxesAndDemonstration();
     display();
     burst();
     recorder::clear();
@@ -133,7 +134,7 @@ TEST_F(FrameTest, ABurstOfInputDrawsOneFrameOfItsFinalState) {
     EXPECT_EQ(coalesced, exactCalls());
 }
 
-TEST_F(FrameTest, FirstFrameShowsAxesIcosahedronItsProjectionAndTheSymbol) {
+TEST_F(FrameTest, TheAxesAndTheIcosahedronItsProjectionAndTheSymbol) {
     EXPECT_EQ(frame(), concat({viewStart(), kAxes, kSymbol, solidAndImage(strokesOf(*selectedShape())), kFrameEnd}));
     EXPECT_STREQ(selectedShape()->name, "icosahedron");
     EXPECT_EQ(recorder::matrixDepth(), 0);

@@ -51,6 +51,7 @@ TEST_F(InputTest, ClickRecordsButtonAndPositionButDrawsNothing) {
 }
 
 TEST_F(InputTest, MiddleDragMovesTheDirectionByAHundredthPerPixel) {
+    projectionDirection.set(0, 0, 2);
     drag(MIDDLE, 400, 300, 450, 280, 5);  // 50 right, 20 up
     EXPECT_FLOAT_EQ(projectionDirection.x, -0.5f);
     EXPECT_FLOAT_EQ(projectionDirection.y, -0.2f);
@@ -66,6 +67,7 @@ TEST_F(InputTest, MiddleStepIsFormedInDoubleAndStoredAsFloat) {
     // float instead, the x component differs from the fifth step on.
     const float expected[] = {-0.00999999978f, -0.0199999996f, -0.0299999993f, -0.0399999991f,
                               -0.0500000007f, -0.0600000024f, -0.0700000003f, -0.0799999982f};
+    projectionDirection.set(0, 0, 2);
     onMouse(MIDDLE, DOWN, 0, 0);
     for (int step = 1; step <= 8; ++step) {
         motion(step, -step);

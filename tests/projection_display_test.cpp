@@ -28,13 +28,14 @@ std::vector<recorder::Batch> batchesIn(float r, float g, float b) {
 
 using ProjectionDisplayTest = SceneTest;
 
+// The matrix the set-up makes: the identity with (3, 3) 0 and the entries
+// (1, 3) and (2, 3) the start direction's x / z and y / z.
 TEST_F(ProjectionDisplayTest, SetupBuildsDirectionMatrixAndSolids) {
-    EXPECT_EQ(projectionDirection.x, 0);
-    EXPECT_EQ(projectionDirection.y, 0);
-    EXPECT_EQ(projectionDirection.z, 2);
+    expectVec(projectionDirection, kStartDirection.x, kStartDirection.y, kStartDirection.z);
+    const float column3[2] = {kStartDirection.x / kStartDirection.z, kStartDirection.y / kStartDirection.z};
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c)
-            EXPECT_EQ(projection.current.get(r, c), r == c && r != 3 ? 1 : 0) << r << "," << c;
+            EXPECT_EQ(projection.current.get(r, c), c == 3 && r <= 2 ? column3[r - 1] : r == c && r != 3 ? 1 : 0) << r << "," << c;
     for (int s = 0; s < kSolidCount; ++s)
         for (int n = 0; n < kMaxSolidVertices; ++n) {
             const Vec3 expected = n < kSolids[s].vertexCount ? kSolids[s].start[n] : Vec3{};
@@ -42,7 +43,8 @@ TEST_F(ProjectionDisplayTest, SetupBuildsDirectionMatrixAndSolids) {
         }
 }
 
-TEST_F(ProjectionDisplayTest, AtStartTheProjectionIsTheViewFromAbove) {
+TEST_F(ProjectionDisplayTest, StraightDownZTheProjectionIsTheViewFromAbove) {
+    projectionDirection.set(0, 0, 2);
     drawDemo();
     const auto blue = batchesIn(0, 0, 1);
     ASSERT_EQ(blue.size(), 30u);
@@ -60,7 +62,7 @@ TEST_F(ProjectionDisplayTest, AtStartTheProjectionIsTheViewFromAbove) {
 }
 
 TEST_F(ProjectionDisplayTest, SymbolIsMirroredThroughTwoTwoAndSquaredAroundItsTail) {
-    projectionDirection.x = 1;
+    projectionDirection.set(1, 0, 2);
     drawDirectionSymbol();
     const auto lines = recorder::outline();
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), (std::vector<std::string>{
@@ -86,9 +88,10 @@ TEST_F(ProjectionDisplayTest, SymbolIsMirroredThroughTwoTwoAndSquaredAroundItsTa
 
 // What a reader of the state sees at once is what the next frame stores.
 TEST_F(ProjectionDisplayTest, TheProjectionOfTheDirectionIsTheNextFramesMatrix) {
+    const float stored = projection.current.get(1, 3);
     projectionDirection.set(-0.3f, 0.7f, 2);
     const Matrix4 seen = projectionOfDirection();
-    EXPECT_EQ(projection.current.get(1, 3), 0);  // not stored by looking
+    EXPECT_EQ(projection.current.get(1, 3), stored);  // not stored by looking
     drawDemo();
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(seen.get(r, c), projection.current.get(r, c)) << r << "," << c;
@@ -137,7 +140,7 @@ TEST_F(ProjectionDisplayTest, AGoalsShadowComesBeforeTheStudentsWithDepthWritesO
 
 TEST_F(ProjectionDisplayTest, CubeSlidesAlongTheDirection) {
     selectedSolid = 1;
-    projectionDirection.x = 1;
+    projectionDirection.set(1, 0, 2);
     drawDemo();
     EXPECT_EQ(projection.current.get(1, 3), 0.5f);
     EXPECT_EQ(projection.current.get(2, 3), 0);
@@ -150,13 +153,14 @@ TEST_F(ProjectionDisplayTest, CubeSlidesAlongTheDirection) {
 
 TEST_F(ProjectionDisplayTest, ProjectingLeavesTheStoredSolidsAlone) {
     const std::string before = sceneState();
-    for (int solid = 1; solid <= kSolidCount; ++solid) {
-        selectedSolid = solid;
+    const int solid = selectedSolid, rays = showRays;
+    for (int s = 1; s <= kSolidCount; ++s) {
+        selectedSolid = s;
         showRays = 1;
         drawDemo();
     }
-    selectedSolid = 2;
-    showRays = 0;
+    selectedSolid = solid;
+    showRays = rays;
     EXPECT_EQ(sceneState(), before);
     EXPECT_EQ(recorder::matrixDepth(), 0);
 }
@@ -209,6 +213,7 @@ TEST_F(ProjectionDisplayTest, TripodRaysStartAtTheCorner) {
 }
 
 TEST_F(ProjectionDisplayTest, WithoutRaysTheBlueCopyIsLastAndWidthIsBackAtOne) {
+    showRays = 0;
     for (int solid = 1; solid <= kSolidCount; ++solid) {
         recorder::clear();
         selectedSolid = solid;

@@ -4,7 +4,7 @@ import time
 import unittest
 
 from harness import AXIS_GREY, BLUE, GRID_GREY, ICOSAHEDRON, RED, START, START_DIRECTION, WHITE, View, \
-    project_onto_plane, ProgramTest
+    on_beam, project_onto_plane, ProgramTest
 
 LEFT, MIDDLE, RIGHT = 1, 2, 3
 
@@ -18,14 +18,13 @@ class MouseTest(ProgramTest):
             vertex = ICOSAHEDRON[n - 1]
             self.assertDrawn(image, project_onto_plane(vertex, direction), BLUE, message="moved image %d" % n)
             self.assertNotDrawn(image, project_onto_plane(vertex), BLUE, message="old image %d" % n)
-        # The beam runs from (1 - L.x, 1 - L.y, 7) to the apex (1, 1, 5).
-        self.assertDrawn(image, (1.5, 1, 6), RED, message="moved beam")
-        self.assertNotDrawn(image, (1, 1, 6.5), RED, message="old beam")
+        self.assertDrawn(image, on_beam(0.5, direction), RED, message="moved beam")
+        self.assertNotDrawn(image, on_beam(0.75), RED, message="old beam")
 
         image = self.app.drag(MIDDLE, (300, 300), (300, 250))  # 50 px up: L.y - 0.5
         direction = (x - 1, y - 0.5, z)
         self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[2], direction), BLUE)
-        self.assertDrawn(image, (1.5, 1.25, 6), RED)
+        self.assertDrawn(image, on_beam(0.5, direction), RED)
 
     def test_left_drag_orbits(self):
         image = self.app.drag(LEFT, (500, 300), (400, 300), steps=5)  # yaw += 0.5

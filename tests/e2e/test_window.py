@@ -6,28 +6,38 @@ import subprocess
 import time
 import unittest
 
-from harness import AXIS_GREY, BLACK, BLUE, GREEN, GRID_GREY, ICOSAHEDRON, RED, TITLE, WHITE, Z_AXIS, View, project_onto_plane, PROGRAM, ProgramTest, Veltrano
+from harness import AXIS_GREY, BLACK, BLUE, GREEN, GRID_GREY, ICOSAHEDRON, RED, START, START_DIRECTION, TITLE, WHITE, Z_AXIS, \
+    View, on_beam, project_onto_plane, PROGRAM, ProgramTest, Veltrano
+
+
+class FirstFrameTest(ProgramTest):
+    """The first frame, before any input: what the start values say it shows."""
+
+    worked_switches = False
+
+    def test_first_frame(self):
+        image = self.app.settle()
+        switches = START["switches"]
+        for corner in [(2, 2), (797, 2), (2, 597), (797, 597)]:
+            self.assertEqual(image.at(*corner), BLACK)
+        if switches["axes"] and not switches["grid"]:  # with the grid on, its lines hide the axes' own
+            self.assertDrawn(image, (3.5, 0, 0), AXIS_GREY, message="x axis")
+            self.assertDrawn(image, (0, 3, 0), AXIS_GREY, message="y axis")
+            self.assertDrawn(image, (0, 0, 4), Z_AXIS, message="z axis")
+        if switches["demo"]:
+            for n in (1, 3, 7, 12):
+                self.assertDrawn(image, ICOSAHEDRON[n - 1], WHITE, message="icosahedron vertex %d" % n)
+            for n in (3, 4, 9):
+                self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[n - 1]), BLUE, message="image of vertex %d" % n)
+            self.assertDrawn(image, on_beam(0.25), RED, message="beam")
+        self.assertEqual(image.count(GREEN) > 0, bool(switches["rays"] and switches["demo"]), "rays as they start")
+        self.assertEqual(image.count(GRID_GREY, tolerance=10) > 0, bool(switches["grid"]), "the grid as it starts")
 
 
 class WindowTest(ProgramTest):
     def test_title_size_and_position(self):
         self.assertEqual(self.app.xdo("getwindowname", self.app.window), TITLE)
         self.assertEqual(self.app.geometry(), (100, 150, 800, 600))
-
-    def test_first_frame(self):
-        image = self.app.settle()
-        for corner in [(2, 2), (797, 2), (2, 597), (797, 597)]:
-            self.assertEqual(image.at(*corner), BLACK)
-        self.assertDrawn(image, (3.5, 0, 0), AXIS_GREY, message="x axis")
-        self.assertDrawn(image, (0, 3, 0), AXIS_GREY, message="y axis")
-        self.assertDrawn(image, (0, 0, 4), Z_AXIS, message="z axis")
-        for n in (1, 3, 7, 12):
-            self.assertDrawn(image, ICOSAHEDRON[n - 1], WHITE, message="icosahedron vertex %d" % n)
-        for n in (3, 4, 9):
-            self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[n - 1]), BLUE, message="image of vertex %d" % n)
-        self.assertDrawn(image, (1, 1, 6), RED, message="beam")
-        self.assertEqual(image.count(GREEN), 0, "no rays at start")
-        self.assertEqual(image.count(GRID_GREY, tolerance=10), 0, "no grid at start")
 
     def test_resize_squeezes_the_picture_horizontally(self):
         before = self.app.settle()
@@ -40,7 +50,7 @@ class WindowTest(ProgramTest):
             self.assertDrawn(image, point, BLUE, view=narrow, message="image of vertex %d" % n)
             x, y = self.view.pixel(point)
             self.assertAlmostEqual(narrow.pixel(point)[0], x / 2)
-        self.assertDrawn(image, (1, 1, 6), RED, view=narrow)
+        self.assertDrawn(image, on_beam(0.5), RED, view=narrow)
         # The projection is half as wide and as tall as before, give or take its lines' width.
         left, top, right, bottom = before.extent(BLUE)
         narrow_left, narrow_top, narrow_right, narrow_bottom = image.extent(BLUE)
@@ -73,7 +83,7 @@ class GeometryOptionTest(unittest.TestCase):
         half = View(width=400, height=300)
         for n in (3, 4, 9):
             self.assertDrawn(image, project_onto_plane(ICOSAHEDRON[n - 1]), BLUE, half)
-        self.assertTrue(image.near(half.pixel((1, 1, 6)), RED), "beam")
+        self.assertTrue(image.near(half.pixel(on_beam(0.5)), RED), "beam")
 
     def test_every_form_of_geometry_opens_the_window_it_asks_for(self):
         # On the test server's 1280 x 1024 screen; the default is 800 x 600 at (100, 150).

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/display.h"
 #include "demo/projection_display.h"
+#include "demo/switches.h"
 #include "platform/gl.h"
 #include "scene/scene.h"
 #include "tests/support/gl_recorder.h"
@@ -39,6 +41,21 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         placeWorkedCamera();
+    }
+};
+
+// The switches that worked frames are drawn with, whatever the program's
+// start: the axes and the demonstration on, every other switch off.
+inline void showAxesAndDemonstration() {
+    for (const Switch& s : kSwitches) *s.flag = std::strcmp(s.field, "axes") == 0 || std::strcmp(s.field, "demo") == 0;
+}
+
+// A scene after start-up with the worked switches.
+class WorkedFrameTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        showAxesAndDemonstration();
     }
 };
 

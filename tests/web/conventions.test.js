@@ -164,6 +164,7 @@ describe("touch", () => {
 
   it("a one-pixel move of a finger moves the direction by exactly one step", async () => {
     const { page, problems } = await open(chromium, site.url, { touch: true });
+    const start = (await state(page)).direction;
     await page.evaluate(() => window.veltrano.setDragMode("direction"));
     const a = await onPage(page, [400, 300]);
     const b = await onPage(page, [401, 300]);
@@ -171,7 +172,7 @@ describe("touch", () => {
     await touch(page, "touchMove", [b]);
     await touch(page, "touchEnd", []);
     await settle(page);
-    assert.deepEqual((await state(page)).direction, [f32(-0.01), 0, 2]);
+    assert.deepEqual((await state(page)).direction, [f32(start[0] - 0.01), start[1], 2]);
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -263,11 +264,12 @@ describe("under the strict security policy", () => {
     const { page, problems } = await open(chromium, strictSite.url);
     const header = await page.evaluate(async () => (await fetch(location.href)).headers.get("content-security-policy"));
     assert.match(header, /require-trusted-types-for 'script'/);
+    const start = await state(page);
     await page.keyboard.press("x");
     await drag(page, "middle", [300, 300], [310, 300]);
     const s = await state(page);
-    assert.equal(s.grid, 1);
-    assert.equal(s.direction[0], f32(-0.1));
+    assert.equal(s.grid, 1 - start.grid);
+    assert.equal(s.direction[0], f32(start.direction[0] - 0.1));
     assert.ok(await page.evaluate(() => document.querySelectorAll("#matrix tbody td").length === 16));
     assert.deepEqual(problems, []);
     await page.close();
@@ -282,14 +284,15 @@ describe("in Firefox ESR", () => {
   it("keys as typed, Tab out of the picture, and a middle drag's exact numbers", async () => {
     const { page, problems } = await open(firefox, strictSite.url, { width: 1300, height: 800 });
     assert.equal(await focused(page), "canvas");
+    const start = await state(page);
     await chord(page, "Shift", "Digit1");
     await page.keyboard.press("i");
     await tabTo(page, "mode-orbit", true);  // the picture's own switch, just before it
     await drag(page, "middle", [300, 300], [307, 295]);
     const s = await state(page);
-    assert.equal(s.rays, 1);
-    assert.equal(s.solid, 2);
-    assert.deepEqual(s.direction, [f32(-0.07), f32(-0.05), 2]);
+    assert.equal(s.rays, 1 - start.rays);
+    assert.equal(s.solid, start.solid, "! is no 1");
+    assert.deepEqual(s.direction, [f32(start.direction[0] - 0.07), f32(start.direction[1] - 0.05), 2]);
     assert.deepEqual(problems, []);
     await page.close();
   });

@@ -115,7 +115,7 @@ describe("window.veltrano", () => {
     await call(page, (v) => { v.key("x"); v.key(105); });  // grid, then rays by their byte
     await settle(page);
     const s = await state(page);
-    assert.deepEqual([s.grid, s.rays], [1, 1]);
+    assert.deepEqual([s.grid, s.rays], [1 - start.grid, 1 - start.rays]);
     await page.close();
   });
 
@@ -173,7 +173,7 @@ describe("window.veltrano", () => {
     await settle(page);
     const events = await page.evaluate(() => window.events);
     assert.equal(events.length, 3);
-    assert.equal(events[1].grid, 1);
+    assert.equal(events[1].grid, 1 - events[0].grid);
     assert.deepEqual([events[2].solid, events[2].rays], [1, 1]);
     await call(page, (v) => { v.off("change", () => {}); });
     const { error } = await call(page, (v) => v.on("click", () => {}));
@@ -195,10 +195,11 @@ describe("by message from another origin", () => {
     assert.equal(await page.evaluate(() => window.client.setState({ pitch: 9 }).catch((e) => e.name + ": " + e.message)),
                  "RangeError: pitch: is within ±1.5607964");
     await page.evaluate(() => { window.seen = []; window.client.on("change", (s) => window.seen.push(s.grid)); });
-    await page.evaluate(() => window.client.setState({ grid: 1 }));
-    await page.waitForFunction(() => window.seen.join() === "0,1", { timeout: 5000, polling: 100 });
+    const [off, on] = [s.grid, 1 - s.grid];
+    await page.evaluate((on) => window.client.setState({ grid: on }), on);
+    await page.waitForFunction((want) => window.seen.join() === want, { timeout: 5000, polling: 100 }, `${off},${on}`);
     await page.evaluate(() => window.client.key("x"));  // a frame later: a change of its own
-    await page.waitForFunction(() => window.seen.join() === "0,1,0", { timeout: 5000, polling: 100 });
+    await page.waitForFunction((want) => window.seen.join() === want, { timeout: 5000, polling: 100 }, `${off},${on},${off}`);
     assert.equal(await page.evaluate(() => window.client.key("xyz").catch((e) => e.name)), "TypeError");
     const blob = await page.evaluate(async () => (await window.client.picture()).type);
     assert.equal(blob, "image/png");
@@ -283,8 +284,9 @@ describe("embed options", () => {
   it("mode= sets the drag mode; a bad option is refused alone with a note, the good locks kept", async () => {
     const { page } = await framed("?mode=Direction&lock=Solid,nothing,turn&panel=2");
     assert.equal(await page.$eval("#modes input:checked", (e) => e.value), "direction");
+    const before = (await state(page)).direction;
     await drag(page, "left", [300, 300], [310, 300]);
-    assert.equal((await state(page)).direction[0], f32(-0.1));
+    assert.equal((await state(page)).direction[0], f32(before[0] - 0.1));
     const notes = await page.$eval("#notes", (e) => e.textContent);
     assert.match(notes, /lock=nothing: is no lock/);
     assert.match(notes, /panel=2/);
@@ -295,7 +297,7 @@ describe("embed options", () => {
     assert.equal((await state(page)).solid, start.solid);
     await page.keyboard.press("x");  // not locked
     await settle(page);
-    assert.equal((await state(page)).grid, 1);
+    assert.equal((await state(page)).grid, 1 - start.grid);
     await page.close();
   });
 

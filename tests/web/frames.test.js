@@ -7,6 +7,7 @@ import fs from "fs";
 import path from "path";
 import { pathToFileURL } from "url";
 import { launch } from "./browser.js";
+import { floatText } from "../../web/words/number_text.js";
 import { serve, pagePolicy } from "./server.js";
 import { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, pageCopy, folderWith,
         solidCount } from "./page_helpers.js";
@@ -69,9 +70,10 @@ for (const kind of BROWSERS) {
     it("the page and the exercise opened from disk run", async () => {
       const browser = browsers[kind];
       const { page, problems } = await open(browser, pathToFileURL(path.join(PAGE, "index.html")).href);
+      const start = await state(page);
       await page.keyboard.press("x");
       await settle(page);
-      assert.equal((await state(page)).grid, 1);
+      assert.equal((await state(page)).grid, 1 - start.grid);
       assert.deepEqual(problems, []);
       await page.close();
 
@@ -167,7 +169,8 @@ for (const kind of BROWSERS) {
       if (kind === "chromium") {
         assert.match(await frame.$eval("#announce", (e) => e.textContent), /clipboard-write/);
         assert.equal(await frame.$eval("#link", (e) => e.hidden), false);
-        assert.match(await frame.$eval("#link", (e) => e.value), /#direction=0,0,2&/);
+        const { direction } = await frame.evaluate(() => window.veltrano.getState());
+        assert.ok((await frame.$eval("#link", (e) => e.value)).includes(`#direction=${direction.map(floatText).join(",")}&`));
       }
       assert.equal(page.url(), course.url + "bare.html");
       assert.deepEqual(problems, []);

@@ -79,7 +79,8 @@ describe("values from outside", () => {
     await fresh.page.close();
     const cases = [
       ["#direction=1e39,0,2&yaw=1e39", { direction: start.direction, yaw: start.yaw }, /direction: .*float.*yaw: .*float/],
-      ["#solid=0x3&grid=0b1&marker=%C2%A01&axes=1e0", { solid: start.solid, grid: 0, marker: 0, axes: 1 }, /solid.*grid.*marker/],
+      ["#solid=0x3&grid=0b1&marker=%C2%A01&axes=1e0", { solid: start.solid, grid: start.grid, marker: start.marker, axes: 1 },
+       /solid.*grid.*marker/],
       ["#solid=1&solid=3&grid=1", { solid: 3, grid: 1 }, null],
       ["?solid=1&grid=1#solid=3", { solid: 3, grid: 1 }, null],
       ["#direction=-.5,2.5e-1,2", { direction: [-0.5, 0.25, 2] }, null],
@@ -113,10 +114,13 @@ describe("values from outside", () => {
       ["#yaw=" + "1".repeat(2000000) + "a", /yaw: is a number/],
       ["?lock=" + Array.from({ length: 20000 }, (_, k) => "x" + k).join(","), /and 19997 more/],
     ];
+    const fresh = await open(chromium, site.url);
+    const start = await state(fresh.page);
+    await fresh.page.close();
     for (const [link, said] of links) {
       const { page, problems } = await open(chromium, site.url + link);
       const s = await state(page);
-      assert.deepEqual([s.center, s.direction, s.distance], [[0, 0, 0], [0, 0, 2], 20], link.slice(0, 30));
+      assert.deepEqual([s.center, s.direction, s.distance], [start.center, start.direction, start.distance], link.slice(0, 30));
       const notes = await page.$eval("#notes", (e) => e.textContent);
       assert.match(notes, said);
       assert.ok(notes.length < 400, notes.length);
@@ -126,7 +130,7 @@ describe("values from outside", () => {
     // At the bound the camera keeps its distance.
     const { page, problems } = await open(chromium, site.url + "#center=1e6,1e6,1e6");
     assert.deepEqual((await state(page)).center, [1e6, 1e6, 1e6]);
-    assert.ok(Math.abs((await state(page)).distance - 20) < 0.1);
+    assert.ok(Math.abs((await state(page)).distance - start.distance) < 0.1);
     assert.match((await call(page, (v) => v.setState({ direction: [1e37, 0, 2] }))).error, /^RangeError: direction: its x and y/);
     await page.focus("#direction-x");
     await page.keyboard.down("Control");
@@ -135,7 +139,7 @@ describe("values from outside", () => {
     await page.keyboard.type("1e37");
     await page.keyboard.press("Tab");
     await settle(page);
-    assert.equal((await state(page)).direction[0], 0);
+    assert.equal((await state(page)).direction[0], start.direction[0]);
     assert.equal(await page.$eval("#direction-x", (e) => e.getAttribute("aria-invalid")), "true");
     assert.match(await page.$eval("#announce", (e) => e.textContent), /direction: its x and y/);
     assert.deepEqual(problems, []);
@@ -144,8 +148,9 @@ describe("values from outside", () => {
 
   it("the page at //index.html keeps its address as its own", async () => {
     const { page, problems } = await open(chromium, site.url + "/index.html");
+    const grid = 1 - (await state(page)).grid;
     await page.keyboard.press("x");
-    await page.waitForFunction(() => location.hash.includes("grid=1"), { timeout: 5000, polling: 100 });
+    await page.waitForFunction((grid) => location.hash.includes("grid=" + grid), { timeout: 5000, polling: 100 }, grid);
     assert.equal(new URL(page.url()).host, new URL(site.url).host);
     assert.deepEqual(problems, []);
     await page.close();

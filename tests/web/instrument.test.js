@@ -66,16 +66,18 @@ describe("buttons", () => {
 
   it("switches and solids show whether they are on", async () => {
     const { page } = await open(chromium, site.url);
+    const start = await state(page);
     const pressed = (label) => page.$eval(`#buttons button[data-label="${label}"]`, (b) => b.getAttribute("aria-pressed"));
-    assert.equal(await pressed("c"), "true");   // axes, on at start
-    assert.equal(await pressed("x"), "false");  // grid
-    assert.equal(await pressed("2"), "true");   // the icosahedron
+    assert.equal(await pressed("c"), String(start.axes === 1));
+    assert.equal(await pressed("x"), String(start.grid === 1));
+    assert.equal(await pressed(String(start.solid)), "true");
+    const other = start.solid === 1 ? 2 : 1;
     await clickButton(page, "x");
-    await clickButton(page, "1");
+    await clickButton(page, String(other));
     await settle(page);
-    assert.equal(await pressed("x"), "true");
-    assert.equal(await pressed("1"), "true");
-    assert.equal(await pressed("2"), "false");
+    assert.equal(await pressed("x"), String(start.grid === 0));
+    assert.equal(await pressed(String(other)), "true");
+    assert.equal(await pressed(String(start.solid)), "false");
     assert.equal(await pressed("p"), null, "a turn is no switch");
     await page.close();
   });
@@ -105,13 +107,14 @@ describe("the direction by value", () => {
 
   it("the arrow keys in the picture are one-pixel middle drags, and the page does not scroll", async () => {
     const { page, problems } = await open(chromium, site.url, { width: 1300, height: 400 });
+    const start = (await state(page)).direction;
     await makeLong(page);
     await page.evaluate(() => { window.scrollTo(0, 0); document.getElementById("canvas").focus({ preventScroll: true }); });
     for (const k of ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "ArrowDown", "ArrowLeft", "ArrowUp"])
       await page.keyboard.press(k);
     await settle(page);
     // right, right, right, left: x steps -1, -1, -1, +1 pixels; down, down, up: y steps.
-    assert.deepEqual((await state(page)).direction, dragged([0, 0], [-1, -1, -1, 1], [-1, -1, 1]));
+    assert.deepEqual((await state(page)).direction, dragged(start, [-1, -1, -1, 1], [-1, -1, 1]));
     assert.equal(await page.evaluate(() => window.scrollY), 0);
     assert.deepEqual(problems, []);
     await page.close();
@@ -139,6 +142,7 @@ describe("the direction by value", () => {
 describe("numbers", () => {
   it("show four digits at most with the exact float a hover or a focus away, in a matrix that keeps its shape", async () => {
     const { page } = await open(chromium, site.url);
+    await page.evaluate(() => window.veltrano.setState({ direction: [0, 0, 2] }));  // to go negative
     for (let k = 0; k < 10; ++k) await drag(page, "middle", [300, 300], [303, 298]);  // three right, two up, ten times
     const s = await state(page);
     assert.equal(s.direction[0], dragged([0, 0], Array(10).fill(-3), [])[0]);
@@ -253,6 +257,7 @@ describe("the view", () => {
 
   it("full screen shows the picture alone at 4:3, and copy link copies the view's link", async () => {
     const { page, problems } = await open(chromium, site.url, { width: 1200, height: 700 });
+    const start = await state(page);
     await page.click("#fullscreen");
     await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === "picture",
                                { timeout: 5000, polling: 100 });
@@ -272,7 +277,8 @@ describe("the view", () => {
     await page.click("#copy-link");
     await page.waitForFunction(() => document.getElementById("announce").textContent.includes("copied"), { timeout: 5000, polling: 100 });
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.match(copied, /#direction=0,0,2&solid=2&.*&grid=1&/);
+    assert.ok(copied.includes(`#direction=${start.direction.map(floatText).join(",")}&solid=${start.solid}&`), copied);
+    assert.match(copied, new RegExp(`&grid=${1 - start.grid}&`));
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -345,13 +351,14 @@ describe("in Firefox ESR", () => {
 
   it("buttons, a preset, typed values and a link that restores the view", async () => {
     const { page, problems } = await open(firefox, site.url);
+    const start = await state(page);
     await clickButton(page, "x");
     await clickButton(page, "3");
     const [cabinet] = await page.$$(`xpath/.//button[normalize-space()="${words("preset.cabinet")}"]`);
     await cabinet.click();
     await settle(page);
     let s = await state(page);
-    assert.equal(s.grid, 1);
+    assert.equal(s.grid, 1 - start.grid);
     assert.equal(s.solid, 3);
     assert.equal(s.matrix[0][2], f32(Math.SQRT2 / 4));
     await typeInto(page, "#direction-x", "0.3");

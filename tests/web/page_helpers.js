@@ -59,6 +59,21 @@ async function open(browser, url, { width = 1300, height = 800, touch = false } 
 
 const state = (page) => page.evaluate(() => window.veltrano.state());
 
+// The state the page's worked figures start from, whatever the program's
+// start: the worked camera (20 from the origin at yaw and pitch -pi/4), the
+// icosahedron, the direction straight down z, the axes and the
+// demonstration on and every other switch off.
+async function worked(page) {
+  await page.evaluate(() => {
+    const v = window.veltrano;
+    const rows = v.controls();
+    const switches = Object.fromEntries(rows.filter((c) => c.switch).map((c) => [c.changes, ["axes", "demo"].includes(c.changes) ? 1 : 0]));
+    const solid = rows.find((c) => c.solid && c.caption === "icosahedron").solid;
+    v.setState({ eye: [10, 14.142136, 10], center: [0, 0, 0], yaw: -0.7853982, pitch: -0.7853982, direction: [0, 0, 2], solid, ...switches });
+  });
+  await settle(page);
+}
+
 // Picture pixel (x, y) as a point on the page, wherever the picture is and
 // however it is scaled: the whole CSS pixel nearest the pixel's centre that
 // still lies in it (the browsers give whole positions to the page), so that
@@ -186,5 +201,5 @@ async function chromiumAndPage() {
   return { chromium, site, close: () => Promise.all([chromium.close(), site.close()]) };
 }
 
-export { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, onPage, drag, focused,
+export { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, worked, onPage, drag, focused,
          makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch, chromiumAndPage };

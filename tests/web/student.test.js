@@ -7,7 +7,7 @@
 import { after, before, describe, it } from "node:test";
 import { launch } from "./browser.js";
 import { serve } from "./server.js";
-import { needPage, assert, f32, ready, settle, open, state, drag, folderWith, call, chromiumAndPage } from "./page_helpers.js";
+import { needPage, assert, f32, ready, settle, open, state, worked, drag, folderWith, call, chromiumAndPage } from "./page_helpers.js";
 import { english } from "./web.js";
 import { PAD_RANGE } from "../../web/page/pad.js";
 import { floatText } from "../../web/words/number_text.js";
@@ -139,6 +139,7 @@ describe("the picture", () => {
 describe("the words said", () => {
   it("after each kind of action say once what it changed, and nothing while a drag goes on", async () => {
     const { page, problems } = await open(chromium, site.url + "?size=800x600");
+    await worked(page);
     const said = () => page.$eval("#announce", (e) => e.textContent);
     const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(r)))));
     const start = await state(page);
@@ -211,6 +212,7 @@ describe("the description", () => {
 describe("states and focus", () => {
   it("pressed and unpressed buttons differ under forced colours", async () => {
     const { page } = await open(chromium, site.url);
+    await worked(page);
     const session = await page.createCDPSession();
     await session.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" }] });
     assert.equal(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), true);

@@ -26,6 +26,16 @@ def f32(x):
 WORKED_CAMERA = {"setState": {"eye": [10, 14.142136, 10], "center": [0, 0, 0], "yaw": -0.7853982, "pitch": -0.7853982}}
 
 
+def people_text(x):
+    """A number as the page shows it: four digits at most, a minus sign for a minus."""
+    return ("%.4g" % x).replace("-", "\u2212")
+
+
+# The direction and the switches the program starts with.
+X0, Y0 = START["direction"][:2]
+SWITCHES = START["switches"]
+
+
 def load_png(path):
     data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
     return Image.from_ppm(data)
@@ -114,7 +124,7 @@ class PageTest(unittest.TestCase):
         out = self.drive([{"shot": "first"}, {"drag": "middle", "from": [300, 300], "to": [307, 295], "steps": 1},
                           {"shot": "moved"}], browser="firefox")
         self.assertSamePicture(load_png(os.path.join(out, "first.png")), desktop)
-        self.assertEqual(self.state(out, "moved")["direction"], [f32(0 - 7 / 100), f32(0 - 5 / 100), 2])
+        self.assertEqual(self.state(out, "moved")["direction"], [f32(X0 - 7 / 100), f32(Y0 - 5 / 100), 2])
 
     def test_pictures_match_the_desktop_after_the_same_input(self):
         sessions = {
@@ -145,14 +155,16 @@ class PageTest(unittest.TestCase):
         start, moved, refused, zoomed, keys = (self.state(out, n) for n in ("start", "moved", "refused", "zoomed", "keys"))
         self.assertEqual(start["direction"], START["direction"])
         self.assertEqual(start["solid"], START["selected"])
-        self.assertEqual(moved["direction"], [f32(0 - 7 / 100), f32(0 - 5 / 100), 2])
+        self.assertEqual(moved["direction"], [f32(X0 - 7 / 100), f32(Y0 - 5 / 100), 2])
         self.assertEqual(moved["matrix"][0][2], f32(moved["direction"][0] / 2))
         self.assertEqual(moved["matrix"][1][2], f32(moved["direction"][1] / 2))
         self.assertEqual(moved["matrix"][2], [0, 0, 0, 0])
-        self.assertEqual(moved["panel"], "\u22120.07")  # four digits at most, with a minus sign
+        self.assertEqual(moved["panel"], people_text(moved["direction"][0]))  # four digits at most, with a minus sign
         self.assertEqual(refused["distance"], moved["distance"])
         self.assertAlmostEqual(zoomed["distance"], 18, delta=1e-5)
-        self.assertEqual((keys["solid"], keys["marker"], keys["axes"], keys["rays"], keys["grid"]), (3, 1, 0, 1, 0))
+        toggled = {name: 1 - SWITCHES[name] for name in ("marker", "axes", "rays")}
+        self.assertEqual((keys["solid"], keys["marker"], keys["axes"], keys["rays"], keys["grid"]),
+                         (3, toggled["marker"], toggled["axes"], toggled["rays"], SWITCHES["grid"]))
 
     def test_the_drag_mode_choice_decides_what_a_primary_drag_does(self):
         out = self.drive([
@@ -169,9 +181,9 @@ class PageTest(unittest.TestCase):
             {"shot": "orbit"},
         ])
         direction, zoom, orbit = (self.state(out, n) for n in ("direction", "zoom", "orbit"))
-        self.assertEqual(direction["direction"], [-1, 0, 2])
+        self.assertEqual(direction["direction"], [f32(X0 - 1), Y0, 2])
         self.assertAlmostEqual(zoom["distance"], 18, delta=1e-5)
-        self.assertEqual(orbit["direction"], [f32(-1 + 10 / 100), 0, 2])
+        self.assertEqual(orbit["direction"], [f32(f32(X0 - 1) + 10 / 100), Y0, 2])
         self.assertAlmostEqual(orbit["distance"], 18, delta=1e-5)  # orbiting keeps the distance
 
     def test_a_narrow_page_scales_the_picture_and_drags_by_picture_pixels(self):
@@ -184,7 +196,7 @@ class PageTest(unittest.TestCase):
         box = narrow["canvas"]
         self.assertLess(box["width"], 420)
         self.assertAlmostEqual(box["height"] / box["width"], 0.75, delta=0.01)
-        self.assertAlmostEqual(narrow["direction"][0], -1, delta=0.021)  # 100 picture pixels, give or take two
+        self.assertAlmostEqual(narrow["direction"][0], X0 - 1, delta=0.021)  # 100 picture pixels, give or take two
 
     def test_each_key_the_page_lists_makes_the_change_its_row_names(self):
         out = self.drive([{"eachKey": "keys"}])

@@ -20,7 +20,7 @@ import { CHOOSING, SETTLING } from "./controls.js";
 export const DIRECTION_TOLERANCE = 0.1;
 export const ENTRY_TOLERANCE = DIRECTION_TOLERANCE / 2;
 
-const step = (v) => Math.round(v * 100) / 100;  // a place a drag's steps reach
+const step = (v) => Math.round(v * 100) / 100 || 0;  // a place a drag's steps reach (0, never -0)
 const pick = (random, list) => list[Math.floor(random() * list.length)];
 // Numbers as a course records them: the shortest decimal of each float, with commas between.
 const plain = (numbers) => numbers.map(floatText).join(",");
@@ -91,8 +91,8 @@ export const KINDS = Object.freeze({
     make(random) {
       let a, b;
       do {
-        a = Math.round((random() * 1.4 - 0.7) * 20) / 20;
-        b = Math.round((random() * 1.4 - 0.7) * 20) / 20;
+        a = Math.round((random() * 1.4 - 0.7) * 20) / 20 || 0;
+        b = Math.round((random() * 1.4 - 0.7) * 20) / 20 || 0;
       } while (Math.hypot(a, b) < 0.3);
       return { entries: [a, b], start: [0, 0, 2] };
     },

@@ -197,7 +197,7 @@ export function startExercise(host) {
   const first = fixed || kindOfChance();
   $("how").textContent = language.words(KINDS[first].words.how);
   if (ex.alone) host.body.classList.add("settling");
-  page = ex.alone ? framePage($("frame"), url, KINDS[first].options, language) : host.veltrano;
+  page = ex.alone ? framePage($("frame"), url, KINDS[first].options, tasks.ahead(first), language) : host.veltrano;
   page.on("change", (state) => (isState(state) ? tasks.follow(state) : note(language.words("notVeltranoState"))));
   $("show").addEventListener("click", () => tasks.showMe());
   $("next").addEventListener("click", () => tasks.begin(fixed || kindOfChance()));

@@ -1,7 +1,7 @@
 // Veltrano's page for the exercise alone (exercise.html): this folder's, or
 // one named by ?page=, framed in a sandbox, its height followed, and what
 // lies under the frame shown once that height has held.
-import { quoted } from "../words/number_text.js";
+import { floatText, quoted } from "../words/number_text.js";
 import { veltranoClient } from "../client/client.js";
 
 const origins = (list) => (list || "").split(/\s+/).filter((o) => o);
@@ -26,12 +26,13 @@ export function pageUrl(query, frame, language) {
                                                     named: quoted(asked, 60) }));
 }
 
-// The page in the frame, with the first task's options and the exercise's
-// language, so that it starts as the task wants it: its client.
-export function framePage(frame, url, options, language) {
+// The page in the frame, with the first task's options, its state
+// ({direction, goal}) and the exercise's language, so that it starts as
+// the task wants it and nothing moves when the task is set: its client.
+export function framePage(frame, url, options, state, language) {
   const { panel, mode, lock } = options;
   url.search = `panel=${panel}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
-  url.hash = "";
+  url.hash = "direction=" + state.direction.map(floatText).join(",") + (state.goal ? "&goal=" + state.goal.map(floatText).join(",") : "");
   // Opened from disk, the page can only load its files in a frame of its
   // own origin; ?page= then names only a file beside this one.
   if (url.protocol === "file:") frame.removeAttribute("sandbox");

@@ -29,10 +29,10 @@ export function findScormApi(start) {
   return null;
 }
 
-// The SCORM 1.2 session: every call's answer checked, each refusal told to
-// problem(words) with the LMS's error code and text, nothing ever thrown.
-export function makeScormSession(api, problem, language) {
-  let open = false;
+// The LMS's calls, each answer checked, each refusal told to problem(words)
+// with the LMS's error code and text, nothing ever thrown: call(name,
+// ...args) gives the answer, or for LMSGetValue the value (null on a fault).
+function lmsCalls(api, problem, language) {
   const lastError = () => {
     try {
       return String(api.LMSGetLastError());
@@ -49,7 +49,7 @@ export function makeScormSession(api, problem, language) {
     }
     problem(language.words("lmsRefused", { call, code: code || "?", text: text || language.words("lmsNoReason") }));
   };
-  function call(name, ...args) {
+  return function call(name, ...args) {
     let answer;
     try {
       answer = api[name](...args);
@@ -64,7 +64,13 @@ export function makeScormSession(api, problem, language) {
     }
     if (String(answer) !== "true") told([name, ...args.slice(0, 1)].join(" "), lastError());
     return answer;
-  }
+  };
+}
+
+// The SCORM 1.2 session, through the LMS's checked calls.
+export function makeScormSession(api, problem, language) {
+  let open = false;
+  const call = lmsCalls(api, problem, language);
   const set = (element, value) => open && call("LMSSetValue", element, value);
   return {
     // LMSInitialize, the set marked incomplete; the mastery score in percent, or null.

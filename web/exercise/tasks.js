@@ -4,89 +4,102 @@
 // comes from its row.
 import { KINDS } from "./kinds.js";
 
+// One answer as a course records it: the task's state t, its success, the answer (none when shown).
+const report = (t, ctx, success, answer) => ctx.answered({
+  kind: t.kind, interactionType: t.row.interactionType, success, response: answer === undefined ? "" : t.row.response(t.task, answer),
+  duration: performance.now() - t.startedAt, parameters: { kind: t.kind, solid: ctx.solidName(t.task.solid), shown: t.shown, attempts: t.attempts },
+});
+
+// The task ends: the verdict with the values as they were checked.
+function finish(t, ui, ctx, success, answer) {
+  const { language } = ctx;
+  t.answered = true;
+  t.control.stop();
+  const text = language.words(success ? t.row.words.solved : t.row.words.shown, t.row.verdictValues(t.task, answer, language));
+  ui.$("verdict").textContent = text;
+  ui.$("verdict").className = "verdict " + (success ? "solved" : "shown");
+  ui.say(text);
+  report(t, ctx, success, t.shown ? undefined : answer);
+  ui.$("show").disabled = true;
+  ctx.ended({ kind: t.kind, success, attempts: t.attempts, duration: performance.now() - t.startedAt });
+}
+
+// An answer came: right, it ends the task; wrong (a choice), it counts and says so.
+function answered(t, ui, ctx, value) {
+  if (t.answered) return;
+  t.attempts += 1;
+  if (t.control.right(value)) return finish(t, ui, ctx, !t.shown, value);
+  report(t, ctx, false, value);
+  ui.$("verdict").textContent = ctx.language.words(t.row.words.wrong, t.row.verdictValues(t.task, value, ctx.language));
+  ui.say(ui.$("verdict").textContent);
+  ctx.progressed();
+}
+
+// The words of a new task of t's kind.
+function showTask(t, ui, ctx) {
+  const { $ } = ui;
+  const { language } = ctx;
+  $("verdict").textContent = "";
+  $("verdict").className = "verdict";
+  $("task").textContent = language.words(t.row.words.task, { solid: language.solidName(ctx.solidName(t.task.solid)), ...t.row.taskValues(t.task, language) });
+  $("how").textContent = language.words(t.row.words.how);
+  // What the picture shows, in words, for whoever does not see it.
+  $("seen").textContent = t.row.words.seen ? language.words(t.row.words.seen, t.row.seenValues(t.task, language)) : "";
+  $("show").disabled = false;
+}
+
+// A new task of this kind (the one made ahead for it, if any), the page set for it.
+async function begin(t, ui, ctx, kind) {
+  if (t.control) t.control.stop();
+  const made = t.ahead && t.ahead.kind === kind ? t.ahead.made : KINDS[kind].make(ctx.random);
+  t.ahead = null;
+  Object.assign(t, { kind, row: KINDS[kind], answered: false, shown: false, attempts: 0 });
+  t.task = { ...made, solid: ctx.solidOf() };
+  showTask(t, ui, ctx);
+  const page = ctx.page;
+  t.control = t.row.control.start(ui, { row: t.row, task: t.task, language: ctx.language, page, answer: (value) => answered(t, ui, ctx, value) });
+  const { options } = t.row;
+  try {
+    await page.setOptions({ ...options, lock: [...new Set([...options.lock, ...ctx.locks])] });
+  } catch (e) {
+    ui.note(e.message);  // a lock the page does not have: the kind's own locks alone
+    await page.setOptions(options);
+  }
+  await page.setState({ solid: t.task.solid, direction: t.task.start, goal: t.task.goal || null });
+  t.startedAt = performance.now();
+  ctx.progressed();
+}
+
 // ui: {$, say(text), note(text)}; ctx: {language, page (the picture's
 // API), random, solidOf() (a solid's number for a new task), solidName(n),
 // locks (more locks the course gives), answered(report) (one answer, as a
-// course records it), ended(end) (the task is over: {kind, success, ...})}.
+// course records it), ended(end) (the task is over: {kind, success, ...}),
+// progressed() (attempts or time to show again)}.
 export function makeTasks(ui, ctx) {
-  const { $ } = ui;
-  const { language } = ctx;
-  let kind = null, row = null, task = null, control = null;
-  let answered = false, shown = false, attempts = 0, startedAt = 0;
-
-  // One answer as a course records it.
-  const report = (success, answer) => ctx.answered({
-    kind, interactionType: row.interactionType, success, response: answer === undefined ? "" : row.response(task, answer),
-    duration: performance.now() - startedAt, parameters: { kind, solid: ctx.solidName(task.solid), shown, attempts },
-  });
-
-  // The task ends: the verdict with the values as they were checked.
-  function finish(success, answer) {
-    answered = true;
-    control.stop();
-    const text = language.words(success ? row.words.solved : row.words.shown, row.verdictValues(task, answer, language));
-    $("verdict").textContent = text;
-    $("verdict").className = "verdict " + (success ? "solved" : "shown");
-    ui.say(text);
-    report(success, shown ? undefined : answer);
-    $("show").disabled = true;
-    ctx.ended({ kind, success, attempts, duration: performance.now() - startedAt });
-  }
-
-  // An answer came: right, it ends the task; wrong (a choice), it counts and says so.
-  function answer(value) {
-    if (answered) return;
-    attempts += 1;
-    if (control.right(value)) return finish(!shown, value);
-    report(false, value);
-    $("verdict").textContent = language.words(row.words.wrong, row.verdictValues(task, value, language));
-    ui.say($("verdict").textContent);
-    ctx.progressed();
-  }
-
-  async function begin(kindName) {
-    kind = kindName;
-    row = KINDS[kind];
-    task = { ...row.make(ctx.random), solid: ctx.solidOf() };
-    answered = shown = false;
-    attempts = 0;
-    if (control) control.stop();
-    $("verdict").textContent = "";
-    $("verdict").className = "verdict";
-    $("task").textContent = language.words(row.words.task, { solid: language.solidName(ctx.solidName(task.solid)), ...row.taskValues(task, language) });
-    $("how").textContent = language.words(row.words.how);
-    // What the picture shows, in words, for whoever does not see it.
-    $("seen").textContent = row.words.seen ? language.words(row.words.seen, row.seenValues(task, language)) : "";
-    $("show").disabled = false;
-    const page = ctx.page;
-    control = row.control.start(ui, { row, task, language, page, answer });
-    try {
-      await page.setOptions({ ...row.options, lock: [...new Set([...row.options.lock, ...ctx.locks])] });
-    } catch (e) {
-      ui.note(e.message);  // a lock the page does not have: the kind's own locks alone
-      await page.setOptions(row.options);
-    }
-    await page.setState({ solid: task.solid, direction: task.start, goal: task.goal || null });
-    startedAt = performance.now();
-    ctx.progressed();
-  }
-
+  const t = { kind: null, row: null, task: null, control: null, answered: false, shown: false, attempts: 0, startedAt: 0, ahead: null };
   return {
-    begin,
-    follow: (state) => { if (task && !answered) control.follow(state); },
+    begin: (kind) => begin(t, ui, ctx, kind),
+    // The next task of this kind made now, before the page is there: the
+    // state it starts the page with ({direction, goal}).
+    ahead(kind) {
+      const made = KINDS[kind].make(ctx.random);
+      t.ahead = { kind, made };
+      return { direction: made.start, goal: made.goal || null };
+    },
+    follow: (state) => { if (t.task && !t.answered) t.control.follow(state); },
     // Show me: the solution set (or named), the task counted as shown, not
     // a success; after the task, the solution shown again.
     showMe() {
-      if (!task) return undefined;
-      if (answered) return control.again();
-      shown = true;
-      attempts += 1;
-      return control.solution().then((value) => { if (!answered) finish(false, value); });
+      if (!t.task) return undefined;
+      if (t.answered) return t.control.again();
+      t.shown = true;
+      t.attempts += 1;
+      return t.control.solution().then((value) => { if (!t.answered) finish(t, ui, ctx, false, value); });
     },
-    get kind() { return kind; },
-    get task() { return task; },
-    get attempts() { return attempts; },
-    get answered() { return answered; },
-    get startedAt() { return startedAt; },
+    get kind() { return t.kind; },
+    get task() { return t.task; },
+    get attempts() { return t.attempts; },
+    get answered() { return t.answered; },
+    get startedAt() { return t.startedAt; },
   };
 }

@@ -37,6 +37,7 @@ export function makeAnnouncer(region, now, sentence) {
   let asked = false;   // a frame to say it after
   let told = [];       // what the actions said of themselves since
   let holding = 0;     // drags under way
+  let quiet = false;   // the next frame's change is the API's, said by whoever made it
 
   const say = (text) => { region.textContent = text; };
 
@@ -44,6 +45,12 @@ export function makeAnnouncer(region, now, sentence) {
     asked = false;
     if (holding || !said) return;
     const state = now();
+    if (quiet) {
+      quiet = false;
+      said = state;
+      told = [];
+      return;
+    }
     const text = sentence(said, state, told);
     said = state;
     told = [];
@@ -58,6 +65,14 @@ export function makeAnnouncer(region, now, sentence) {
     // of itself, if anything: {text, whole}.
     after(tells) {
       if (tells) told.push(tells);
+      if (asked) return;
+      asked = true;
+      requestAnimationFrame(speak);
+    },
+    // The state set by the API, not by the student: the changes from
+    // here on count, the ones it made are not said.
+    quiet() {
+      quiet = true;
       if (asked) return;
       asked = true;
       requestAnimationFrame(speak);

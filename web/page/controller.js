@@ -16,29 +16,25 @@ function keyByte(k, language) {
   throw refusal(language, TypeError, "keyIs", "key");
 }
 
-// ctx: {program, language, announcer, sizing, canvas, isLost(), options
-// (the first ones: the query's or the host's)}.
-export function makeController(ctx) {
-  const { program, language, announcer, sizing, canvas } = ctx;
-  const options = { panel: true, controls: true, locks: [], mode: null, size: null, touch: null, ...ctx.options };
+// The embed options and the drag's mode under their locks, shown in the
+// views once they are there ({panel, modes, redraw()}).
+function optionsOf(program, language, first) {
+  const options = { panel: true, controls: true, locks: [], mode: null, size: null, touch: null, ...first };
   let mode = "orbit";  // what a primary drag does
-  let views = null;    // {panel, modes, redraw()}, where the options show
+  let views = null;
   const locked = (name) => options.locks.includes(name);
-
   // The modes a primary drag may have under the locks: each drag's own lock.
-  function allowedModes() {
-    return Object.keys(DRAG_MODES).filter((m) => {
-      const drag = program.table.controls.find((c) => c.button === DRAG_MODES[m]);
-      return !drag || !locked(drag.lock);
-    });
-  }
+  const allowedModes = () => Object.keys(DRAG_MODES).filter((m) => {
+    const drag = program.table.controls.find((c) => c.button === DRAG_MODES[m]);
+    return !drag || !locked(drag.lock);
+  });
   function setDragMode(wanted) {
     if (typeof wanted !== "string" || !hasOwn(DRAG_MODES, wanted)) throw refusal(language, TypeError, "dragModeIs", "mode");
     mode = wanted;
     program.setPrimaryDrag(DRAG_MODES[mode]);
     if (views) views.modes.show(allowedModes(), mode);
   }
-  function applyOptions() {
+  function apply() {
     program.setLocks(program.table.locks.reduce((mask, n, k) => (locked(n) ? mask | (1 << k) : mask), 0));
     const allowed = allowedModes();
     const wanted = options.mode && allowed.includes(options.mode) ? options.mode : allowed.includes(mode) ? mode : allowed[0];
@@ -48,31 +44,39 @@ export function makeController(ctx) {
       views.modes.show(allowed, mode);
     }
   }
-
-  // What a key's row tells of itself in words, beyond what the state shows: a turn of the solid.
-  const keyTells = (row) => (row && row.changes === "picture" ? { text: language.words("sayTurn", { way: language.named("caption." + row.caption, row.caption) }) } : undefined);
-  const rowOfByte = (byte) => program.table.controls.find((c) => c.keys.includes(String.fromCharCode(byte)));
-
   return {
     options: () => options,
     locked,
-    // The views that show the options, once they are there.
+    setDragMode,
     showIn(shown) {
       views = shown;
-      applyOptions();
+      apply();
     },
     setOptions(partial) {
       Object.assign(options, checkedOptions(partial, program.table.locks, language));
-      applyOptions();
+      apply();
       if (views) views.redraw();
     },
-    setDragMode,
+  };
+}
+
+// ctx: {program, language, announcer, sizing, canvas, isLost(), options
+// (the first ones: the query's or the host's)}.
+export function makeController(ctx) {
+  const { program, language, announcer, sizing, canvas } = ctx;
+  const held = optionsOf(program, language, ctx.options);
+  // What a key's row tells of itself in words, beyond what the state shows: a turn of the solid.
+  const keyTells = (row) => (row && row.changes === "picture" ? { text: language.words("sayTurn", { way: language.named("caption." + row.caption, row.caption) }) } : undefined);
+  const rowOfByte = (byte) => program.table.controls.find((c) => c.keys.includes(String.fromCharCode(byte)));
+  return {
+    ...held,
     // The fields that pass are set and drawn once; setState throws the
     // first refusal, changing nothing.
     setState(partial) {
       const { refused, passed } = checkState(partial, program, language);
       if (refused.length) throw refused[0].error;
       program.apply(passed);
+      announcer.quiet();
     },
     // The student's direction, typed or a preset's: its refusals (the
     // program refuses it under the direction's lock).

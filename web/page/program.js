@@ -4,9 +4,9 @@
 // refuses the student's keys, drags and direction under them.
 import { readLayout, stateOf } from "./state_layout.js";
 
-export function programOf(Module) {
-  // Runs use(address) with bytes of the program's memory for the call,
-  // filled by fill(address).
+// Calls with numbers and text in the program's memory: use(address) runs
+// with bytes of its stack filled by fill(address).
+function memoryOf(Module) {
   function withMemory(bytes, fill, use) {
     const at = Module.stackSave();
     const address = Module.stackAlloc(bytes);
@@ -17,11 +17,40 @@ export function programOf(Module) {
       Module.stackRestore(at);
     }
   }
-  const withDoubles = (numbers, use) =>
-    withMemory(8 * numbers.length, (address) => Module.HEAPF64.set(numbers, address / 8), use);
-  const withString = (text, use) =>
-    withMemory(4 * text.length + 1, (address) => Module.stringToUTF8(text, address, 4 * text.length + 1), use);
+  return {
+    withDoubles: (numbers, use) => withMemory(8 * numbers.length, (address) => Module.HEAPF64.set(numbers, address / 8), use),
+    withString: (text, use) => withMemory(4 * text.length + 1, (address) => Module.stringToUTF8(text, address, 4 * text.length + 1), use),
+  };
+}
 
+// The fields that checkState passed, each as the nearest float; one frame is asked for.
+function applier(Module, memory, switches, now) {
+  return (passed) => {
+    if (passed.solid !== undefined) Module._veltranoSetSolid(passed.solid);
+    if (passed.direction) Module._veltranoSetDirection(passed.direction[0], passed.direction[1], 0);
+    if (passed.goal !== undefined) Module._veltranoSetGoal(passed.goal ? 1 : 0, passed.goal ? passed.goal[0] : 0, passed.goal ? passed.goal[1] : 0);
+    for (const c of switches)
+      if (passed[c.changes] !== undefined) memory.withString(c.changes, (name) => Module._veltranoSetSwitch(name, passed[c.changes]));
+    const s = now();
+    const yaw = passed.yaw !== undefined ? passed.yaw : s.yaw;
+    const pitch = passed.pitch !== undefined ? passed.pitch : s.pitch;
+    const center = passed.center || s.center;
+    if (passed.eye) memory.withDoubles([...passed.eye, ...center], (at) => Module._veltranoSetCamera(at, yaw, pitch));
+    else if (passed.center || passed.yaw !== undefined || passed.pitch !== undefined)
+      memory.withDoubles(center, (at) => Module._veltranoSetOrbit(at, yaw, pitch));
+  };
+}
+
+// The selected solid's vertices and their images under the projection, as the frame draws them.
+function solidPointsOf(Module) {
+  const at = Module._veltranoSolidPoints() / 8;
+  const count = Module.HEAPF64[at];
+  const triple = (k) => Array.from(Module.HEAPF64.subarray(at + 1 + 3 * k, at + 4 + 3 * k));
+  return { count, vertices: [...Array(count).keys()].map(triple), images: [...Array(count).keys()].map((n) => triple(count + n)) };
+}
+
+export function programOf(Module) {
+  const memory = memoryOf(Module);
   const layout = readLayout(Module.UTF8ToString(Module._veltranoStateLayout()));
   const table = JSON.parse(Module.UTF8ToString(Module._veltranoControls()));
   const switches = table.controls.filter((c) => c.switch);
@@ -29,38 +58,23 @@ export function programOf(Module) {
                    farthest: Module._veltranoMaxDistance(), direction: Module._veltranoDirectionBound(),
                    center: Module._veltranoCenterBound() };
   const size = layout.reduce((n, f) => n + f.width, 0);
-
-  const program = {
-    layout, table, switches, limits,
+  // The state now, as plain numbers, one property per field.
+  const now = () => {
+    const at = Module._veltranoState() / 8;
+    const s = stateOf(Module.HEAPF64.subarray(at, at + size), layout);
+    if (s.goal && s.goal[2] === 0) s.goal = null;  // the program's z 0: no goal
+    return s;
+  };
+  return {
+    layout, table, switches, limits, now,
     solids: table.solids.length,
     switchFields: switches.map((c) => c.changes),
-    // The state now, as plain numbers, one property per field.
-    now() {
-      const at = Module._veltranoState() / 8;
-      const s = stateOf(Module.HEAPF64.subarray(at, at + size), layout);
-      if (s.goal && s.goal[2] === 0) s.goal = null;  // the program's z 0: no goal
-      return s;
-    },
-    distance: (eye, center) => withDoubles([...eye, ...center], (at) => Module._veltranoCameraDistance(at)),
-    eyeAngles: (eye, center) => withDoubles([...eye, ...center, 0, 0], (at) => {
+    distance: (eye, center) => memory.withDoubles([...eye, ...center], (at) => Module._veltranoCameraDistance(at)),
+    eyeAngles: (eye, center) => memory.withDoubles([...eye, ...center, 0, 0], (at) => {
       Module._veltranoEyeAngles(at, at + 48);
       return [Module.HEAPF64[at / 8 + 6], Module.HEAPF64[at / 8 + 7]];
     }),
-    // The fields that checkState passed, each as the nearest float; one frame is asked for.
-    apply(passed) {
-      if (passed.solid !== undefined) Module._veltranoSetSolid(passed.solid);
-      if (passed.direction) Module._veltranoSetDirection(passed.direction[0], passed.direction[1], 0);
-      if (passed.goal !== undefined) Module._veltranoSetGoal(passed.goal ? 1 : 0, passed.goal ? passed.goal[0] : 0, passed.goal ? passed.goal[1] : 0);
-      for (const c of switches)
-        if (passed[c.changes] !== undefined) withString(c.changes, (name) => Module._veltranoSetSwitch(name, passed[c.changes]));
-      const now = program.now();
-      const yaw = passed.yaw !== undefined ? passed.yaw : now.yaw;
-      const pitch = passed.pitch !== undefined ? passed.pitch : now.pitch;
-      const center = passed.center || now.center;
-      if (passed.eye) withDoubles([...passed.eye, ...center], (at) => Module._veltranoSetCamera(at, yaw, pitch));
-      else if (passed.center || passed.yaw !== undefined || passed.pitch !== undefined)
-        withDoubles(center, (at) => Module._veltranoSetOrbit(at, yaw, pitch));
-    },
+    apply: applier(Module, memory, switches, now),
     key: (byte) => Module._veltranoKey(byte),          // as the API sends it: no lock refuses it
     userKey: (byte) => Module._veltranoUserKey(byte),  // as the user presses it
     // The student's direction, checked: whether the direction's lock let it be taken.
@@ -77,14 +91,7 @@ export function programOf(Module) {
     reset: () => Module._veltranoReset(),
     // The picture's drawing buffer in device pixels, and device pixels to a picture pixel.
     sizePicture: (width, height, ratio) => Module._webSizePicture(width, height, ratio),
-    // The selected solid's vertices and their images under the projection, as the frame draws them.
-    solidPoints() {
-      const at = Module._veltranoSolidPoints() / 8;
-      const count = Module.HEAPF64[at];
-      const triple = (k) => Array.from(Module.HEAPF64.subarray(at + 1 + 3 * k, at + 4 + 3 * k));
-      return { count, vertices: [...Array(count).keys()].map(triple), images: [...Array(count).keys()].map((n) => triple(count + n)) };
-    },
+    solidPoints: () => solidPointsOf(Module),
     drawNow: () => Module._veltranoDrawNow(),
   };
-  return program;
 }

@@ -13,7 +13,7 @@ import time
 import unittest
 
 from .image import Image
-from .scene import TITLE, View
+from .scene import START, TITLE, View
 from .xserver import XServer
 
 # The program under test: CTest names the built one.
@@ -216,12 +216,22 @@ class Veltrano:
 
 
 class ProgramTest(unittest.TestCase):
-    """Each test gets its own X server and program."""
+    """Each test gets its own X server and program, with the switches it
+    was worked out with (the axes and the demonstration on, the rest off),
+    whatever the program starts with; a test of the start itself says so
+    with worked_switches = False."""
+
+    worked_switches = True
 
     def setUp(self):
         self.app = Veltrano()
         self.addCleanup(self.app.stop)
         self.view = View()
+        if self.worked_switches:
+            worked = {name: int(name in ("axes", "demo")) for name in START["switches"]}
+            keys = [START["switchKeys"][name] for name, on in START["switches"].items() if on != worked[name]]
+            if keys:
+                self.app.keys(*keys)
 
     def assertDrawn(self, image, point, colour, view=None, radius=3, message=""):
         pixel = (view or self.view).pixel(point)

@@ -41,6 +41,13 @@ def project_onto_plane(point, direction=START_DIRECTION):
     return (x + direction[0] / direction[2] * z, y + direction[1] / direction[2] * z, 0)
 
 
+def on_beam(t, direction=START_DIRECTION):
+    """The point a share t of the way along the direction's beam, from its
+    apex (1, 1, 5) to its tail (1 - L.x, 1 - L.y, 7)."""
+    tail = (1 - direction[0], 1 - direction[1], 7)
+    return tuple(a + t * (b - a) for a, b in zip((1, 1, 5), tail))
+
+
 class View:
     """The program's camera and perspective, to find where a world point lands."""
 
