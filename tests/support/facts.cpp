@@ -2,13 +2,15 @@
 // and the benchmarks, which drive the built program and must not write its
 // values again: the window's title and size, the camera, the projection
 // direction, the switches by their page field (their start values and their
-// keys), the selected solid and every solid's vertices.
+// keys), the page's state layout, the selected solid and every solid's
+// vertices.
 #include <cstdio>
 
 #include "app/display.h"
 #include "demo/projection_display.h"
 #include "demo/switches.h"
 #include "scene/scene.h"
+#include "web/page_state.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ int main() {
     for (int k = 0; k < kSwitchCount; ++k) std::printf("%s\"%s\": %d", k ? ", " : "", kSwitches[k].field, *kSwitches[k].flag);
     std::printf("}, \"switchKeys\": {");
     for (int k = 0; k < kSwitchCount; ++k) std::printf("%s\"%s\": \"%s\"", k ? ", " : "", kSwitches[k].field, kSwitches[k].label);
-    std::printf("}, \"selected\": %d, \"solids\": [", selectedSolid);
+    std::printf("}, \"stateLayout\": \"%s\"", pageStateLayout().text);
+    std::printf(", \"selected\": %d, \"solids\": [", selectedSolid);
     for (int s = 0; s < kSolidCount; ++s) {
         std::printf("%s{\"name\": \"%s\", \"vertices\": [", s ? ", " : "", kSolids[s].name);
         for (int n = 0; n < solids.of[s].count; ++n) {
