@@ -3,7 +3,10 @@
 // scrolling, touches whose first moves the browser must not keep for
 // itself, keys as typed with no memory taken for them. Each goes to
 // web_glut.cpp, with the picture's box at that moment. And what the page
-// is told: a frame drawn, no WebGL, or a context lost and back.
+// is told: a frame drawn, no WebGL, or a context lost and back. The
+// listeners on the window (a drag that goes on outside the picture) are
+// kept as Module.windowListeners, [type, listener, capture] each, so that a
+// picture that leaves its document can take them away and back.
 mergeInto(LibraryManager.library, {
   webListenToPicture: function () {
     const canvas = Module["canvas"];
@@ -18,16 +21,20 @@ mergeInto(LibraryManager.library, {
       dragging = true;
       Module["_webPressed"](e.button, e.clientX, e.clientY, ...box());
     });
-    window.addEventListener("mousemove", (e) => {
-      if (!dragging) return;
-      Module["_webMoved"](e.buttons, e.clientX, e.clientY, ...box());
-      dragging = e.buttons !== 0;
-    }, true);
-    window.addEventListener("mouseup", (e) => {
-      if (!dragging) return;
-      Module["_webReleased"](e.button, e.clientX, e.clientY, ...box());
-      dragging = e.buttons !== 0;
-    }, true);
+    Module["windowListeners"] = [
+      ["mousemove", (e) => {
+        if (!dragging) return;
+        Module["_webMoved"](e.buttons, e.clientX, e.clientY, ...box());
+        dragging = e.buttons !== 0;
+      }, true],
+      ["mouseup", (e) => {
+        if (!dragging) return;
+        Module["_webReleased"](e.button, e.clientX, e.clientY, ...box());
+        dragging = e.buttons !== 0;
+      }, true],
+    ];
+    // (A plain loop: Emscripten's minifier does not take destructuring here.)
+    Module["windowListeners"].forEach((l) => window.addEventListener(l[0], l[1], l[2]));
     // Keys typed while the picture has focus; only those the program takes lose their default.
     canvas.addEventListener("keydown", (e) => {
       const at = stackSave();

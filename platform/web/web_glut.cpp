@@ -25,9 +25,12 @@ page::PageInput input;
 void (*displayCallback)();
 unsigned displayMode;
 bool redrawAsked;
+bool paused;          // the picture is away from its document: no frames until it is back
+long frameRequest;    // the animation frame asked for, while one is
 
 EM_BOOL drawFrame(double /*time*/, void* /*userData*/) {
     redrawAsked = false;
+    frameRequest = 0;
     if (displayCallback) displayCallback();
     webReportFrame();
     return EM_FALSE;  // one frame per request
@@ -81,6 +84,18 @@ EMSCRIPTEN_KEEPALIVE void webSizePicture(int width, int height, double ratio) {
     webSetPixelRatio(static_cast<float>(ratio));
     glViewport(0, 0, width, height);
     glutPostRedisplay();
+}
+// The picture away from its document (paused) or back: away, the frame
+// asked for is not drawn, and a redraw asked for meanwhile waits for its
+// return.
+EMSCRIPTEN_KEEPALIVE void webSetPaused(int away) {
+    paused = away != 0;
+    if (paused && frameRequest) {
+        emscripten_cancel_animation_frame(frameRequest);
+        frameRequest = 0;
+    } else if (!paused && redrawAsked && !frameRequest) {
+        frameRequest = emscripten_request_animation_frame(drawFrame, nullptr);
+    }
 }
 // count fingers, as (identifier, x, y) triples of doubles at touches.
 EMSCRIPTEN_KEEPALIVE void webTouched(const double* touches, int count, double l, double t, double w, double h) {
@@ -136,7 +151,7 @@ void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) { input.callbac
 void glutPostRedisplay() {
     if (redrawAsked) return;
     redrawAsked = true;
-    emscripten_request_animation_frame(drawFrame, nullptr);
+    if (!paused) frameRequest = emscripten_request_animation_frame(drawFrame, nullptr);
 }
 
 // The browser shows what a frame drew once its animation-frame callback returns.

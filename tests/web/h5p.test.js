@@ -160,3 +160,137 @@ for (const kind of ["chromium", "firefox"]) {
     });
   });
 }
+
+// What a document holds outside its elements, counted as the page runs:
+// the listeners on the document and the window, the intervals, and every
+// WebGL context made. Runs before the page's scripts.
+function countHolds() {
+  const live = new Map();  // target -> Set of "type capture" + listener
+  const key = (type, options) => type + " " + !!(typeof options === "object" ? options && options.capture : options);
+  for (const target of [window, document]) live.set(target, new Map());
+  const add = EventTarget.prototype.addEventListener, remove = EventTarget.prototype.removeEventListener;
+  EventTarget.prototype.addEventListener = function (type, fn, options) {
+    if (live.has(this)) {
+      const k = key(type, options);
+      if (!live.get(this).has(k)) live.get(this).set(k, new Set());
+      live.get(this).get(k).add(fn);
+    }
+    return add.call(this, type, fn, options);
+  };
+  EventTarget.prototype.removeEventListener = function (type, fn, options) {
+    if (live.has(this) && live.get(this).has(key(type, options))) live.get(this).get(key(type, options)).delete(fn);
+    return remove.call(this, type, fn, options);
+  };
+  const intervals = new Set();
+  const [set, clear] = [window.setInterval, window.clearInterval];
+  window.setInterval = (...args) => { const id = set(...args); intervals.add(id); return id; };
+  window.clearInterval = (id) => { intervals.delete(id); clear(id); };
+  window.contexts = [];
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    const context = getContext.apply(this, args);
+    if (context && !window.contexts.includes(context)) window.contexts.push(context);
+    return context;
+  };
+  window.holds = () => ({
+    listeners: [...live.values()].reduce((n, byType) => n + [...byType.values()].reduce((m, s) => m + s.size, 0), 0),
+    intervals: intervals.size,
+  });
+}
+
+for (const kind of ["chromium", "firefox"]) {
+  describe(`instances that come and go, in ${kind}`, () => {
+    let browser, site, page;
+    const problems = [];
+    before(async () => {
+      browser = await launch(kind);
+      site = await serve(playerFolder({ kind: "name", solid: "cube", tasks: 1, pass: 1, locks: "" },
+                                      { kind: "name", solid: "tripod", tasks: 1, pass: 1, locks: "" }));
+      page = await browser.newPage();
+      await page.setViewport({ width: 900, height: 700 });
+      page.on("pageerror", (e) => problems.push(e.message));
+      page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+      // A browser that takes contexts back on its own says so, as a warning.
+      page.on("console", (m) => { if (/too many active webgl contexts/i.test(m.text())) problems.push(m.text()); });
+      await page.evaluateOnNewDocument(countHolds);
+      await page.goto(site.url + "player.html", { waitUntil: "load" });
+      await page.evaluate(() => window.players);
+      await page.waitForFunction(() => H5P.instances.every((i) => i.exercise && i.exercise.task), { polling: 50, timeout: 15000 });
+    });
+    after(async () => {
+      await browser.close();
+      await site.close();
+    });
+
+    // n more instances of the first content's type, in elements of their
+    // own at the end of the page, each scrolled to, as a student reads on,
+    // and running.
+    const more = (n, parameters) => page.evaluate(async (n, parameters) => {
+      const made = [];
+      for (let k = 0; k < n; ++k) {
+        const box = document.createElement("div");
+        document.querySelector("main").append(box);
+        const instance = new H5P.Veltrano(parameters, 100 + k, {});
+        instance.attach(box);
+        box.scrollIntoView({ block: "center" });
+        await instance.veltrano.ready;
+        made.push(instance);
+      }
+      window.made = made;
+      return made.length;
+    }, n, parameters);
+
+    it("keep each radio group to its own picture", async () => {
+      const first = '[id^="veltrano-1-page-"] input[type=radio]', second = '[id^="veltrano-2-page-"] input[type=radio]';
+      const checked = (group) => page.$$eval(group, (all) => all.filter((r) => r.checked).map((r) => r.value));
+      const before = await checked(second);
+      await page.evaluate((group) => document.querySelector(group + ":checked").focus(), first);
+      await page.keyboard.press("ArrowDown");
+      assert.ok(await page.evaluate(() => document.activeElement.id.startsWith("veltrano-1-page-")), "focus stays in the first picture's group");
+      assert.deepEqual(await checked(second), before, "the second picture's mode is its own");
+      const names = await page.$$eval("input[type=radio]", (all) => [...new Set(all.map((r) => r.name))]);
+      assert.equal(names.length, 2, names.join());
+    });
+
+    it("forty created and removed leave the document as it was: its listeners, intervals and contexts", async () => {
+      const baseline = await page.evaluate(() => window.holds());
+      const contextsBefore = await page.evaluate(() => window.contexts.length);
+      for (let round = 0; round < 4; ++round) {
+        await more(10, { kind: "match", solid: "cube", tasks: 1, pass: 1, locks: "" });
+        await page.evaluate(() => { for (const instance of window.made) instance.wrapper.parentElement.remove(); });
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
+      }
+      assert.deepEqual(await page.evaluate(() => window.holds()), baseline);
+      const made = await page.evaluate(() => window.contexts.length);
+      assert.equal(made - contextsBefore, 40, "one context each");
+      assert.deepEqual(await page.evaluate((k) => window.contexts.slice(k).filter((c) => !c.isContextLost()).length, contextsBefore), 0,
+                       "each given back");
+      assert.deepEqual(problems, []);
+    });
+
+    it("twenty live ones all keep their pictures, each as it is scrolled into view", async () => {
+      await more(20, { kind: "match", solid: "icosahedron", tasks: 1, pass: 1, locks: "" });
+      for (let k = 0; k < 20; ++k) {
+        const drawn = await page.evaluate(async (k) => {
+          const instance = window.made[k];
+          instance.wrapper.scrollIntoView({ block: "center" });
+          const canvas = instance.wrapper.querySelector("canvas");
+          const gl = window.contexts.find((c) => c.canvas === canvas);
+          for (let t = 0; t < 100 && gl.isContextLost(); ++t) await new Promise((r) => setTimeout(r, 50));
+          const blob = await instance.veltrano.picture();
+          return [gl.isContextLost(), blob.type, blob.size > 1000];
+        }, k);
+        assert.deepEqual(drawn, [false, "image/png", true], "picture " + (k + 1));
+      }
+      // The first again, after all the others: back too.
+      const first = await page.evaluate(async () => {
+        window.made[0].wrapper.scrollIntoView({ block: "center" });
+        const gl = window.contexts.find((c) => c.canvas === window.made[0].wrapper.querySelector("canvas"));
+        for (let t = 0; t < 100 && gl.isContextLost(); ++t) await new Promise((r) => setTimeout(r, 50));
+        return (await window.made[0].veltrano.picture()).type;
+      });
+      assert.equal(first, "image/png");
+      assert.deepEqual(problems, []);
+    });
+  });
+}

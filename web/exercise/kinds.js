@@ -30,6 +30,14 @@ const ANGLES = [30, 45, 60, 120, 135, 150, 210, 225, 300, 315];
 // Lengths of a receding axis that no textbook names.
 const NO_NAME_RATIOS = [0.3, 0.75];
 
+// Two numbers, each draw(random), drawn again until they lie at least `least` from (0, 0).
+function pairAway(random, draw, least) {
+  for (;;) {
+    const pair = [draw(random), draw(random)];
+    if (Math.hypot(...pair) >= least) return pair;
+  }
+}
+
 // A direction whose receding axis keeps this ratio at this angle (degrees).
 const directionAt = (ratio, degrees) =>
   [Math.fround(2 * ratio * Math.cos((degrees * Math.PI) / 180)), Math.fround(2 * ratio * Math.sin((degrees * Math.PI) / 180)), 2];
@@ -42,11 +50,7 @@ export const KINDS = Object.freeze({
     interactionType: "other",
     // A goal away from the start, within the pad's reach.
     make(random) {
-      let x, y;
-      do {
-        x = step(random() * 3 - 1.5);
-        y = step(random() * 3 - 1.5);
-      } while (Math.hypot(x, y) < 0.6);
+      const [x, y] = pairAway(random, (r) => step(r() * 3 - 1.5), 0.6);
       return { goal: [x, y, 2], start: [0, 0, 2] };
     },
     // How far, in tolerances: 1 or less is there.
@@ -89,12 +93,7 @@ export const KINDS = Object.freeze({
     control: SETTLING,
     interactionType: "other",
     make(random) {
-      let a, b;
-      do {
-        a = Math.round((random() * 1.4 - 0.7) * 20) / 20 || 0;
-        b = Math.round((random() * 1.4 - 0.7) * 20) / 20 || 0;
-      } while (Math.hypot(a, b) < 0.3);
-      return { entries: [a, b], start: [0, 0, 2] };
+      return { entries: pairAway(random, (r) => Math.round((r() * 1.4 - 0.7) * 20) / 20 || 0, 0.3), start: [0, 0, 2] };
     },
     closeness: (s, task) => Math.max(Math.abs(s.matrix[0][2] - task.entries[0]), Math.abs(s.matrix[1][2] - task.entries[1])) / ENTRY_TOLERANCE,
     taskValues: (task, language) => ({ a: language.number(task.entries[0]), b: language.number(task.entries[1]) }),

@@ -103,7 +103,7 @@ function contextOf(host) {
   const launch = alone ? launchOf(query, activity) : { actor: host.actor || null, endpoint: null, refused: null };
   const note = (text) => { host.$("note").textContent = text; host.$("note").hidden = !text; };
   return {
-    host, alone, language, query, config, given, activity, launch, note, life: makeLife(), sessionStart: performance.now(),
+    host, alone, language, query, config, given, activity, launch, note, life: host.life || makeLife(), sessionStart: performance.now(),
     listed: (name) => (config[name] || "").split(/\s+/).filter((o) => o),
     say: (text) => { host.$("announce").textContent = text; },
   };

@@ -6,7 +6,9 @@
 // getAnswerGiven, showSolutions, resetTask) and, when the set of tasks is
 // over, triggers xAPI's answered and completed with the exercise's result;
 // H5P gives them the host's actor and object. instance.veltrano is the
-// picture's API, instance.exercise what the task is.
+// picture's API, instance.exercise what the task is. An instance whose
+// element leaves the document stops and lets go of what it holds, and one
+// out of view gives its picture's graphics back (presence.js).
 //
 // Its parameters (semantics.json): kind (any, or one of the kinds), solid
 // (any, or one by name), tasks (how many make the set), pass (how many
@@ -15,8 +17,10 @@ import exerciseHtml from "../exercise.html";
 import pageHtml from "../index.html";
 import { startExercise } from "../exercise/main.js";
 import { isoDuration } from "../exercise/xapi.js";
+import { makeLife } from "../page/life.js";
 import { startPage } from "../page/main.js";
 import { buildMarkup, markupOf } from "./markup.js";
+import { watchPresence } from "./presence.js";
 
 const EXERCISE_MARKUP = markupOf(exerciseHtml);
 const PAGE_MARKUP = markupOf(pageHtml);
@@ -42,43 +46,59 @@ function VeltranoContent(params, contentId, extras) {
 VeltranoContent.prototype = Object.create(H5P.EventDispatcher.prototype);
 VeltranoContent.prototype.constructor = VeltranoContent;
 
-VeltranoContent.prototype.attach = function ($container) {
-  const container = $container && $container.get ? $container.get(0) : $container;
-  if (this.exercise) return container.append(this.wrapper);
-  // A number no other instance in the document has (this script may be loaded once for each content).
+const element = (className, ...children) => {
+  const e = document.createElement("div");
+  e.className = className;
+  e.append(...children);
+  return e;
+};
+
+// The exercise's and the picture's markup, with ids of this instance's
+// own (a number no other instance in the document has: this script may be
+// loaded once for each content), the picture in the frame's place.
+function instanceMarkup() {
   const taken = [...document.querySelectorAll("[data-veltrano-instance]")].map((e) => Number(e.dataset.veltranoInstance));
   const number = Math.max(0, ...taken) + 1;
   const prefix = "veltrano-" + number + "-";   // the exercise's ids
   const pagePrefix = prefix + "page-";           // the picture's, which has some of the same names
-  const element = (className, ...children) => {
-    const e = document.createElement("div");
-    e.className = className;
-    e.append(...children);
-    return e;
-  };
-  // The exercise, its frame's place taken by the page.
   const exerciseBody = element("veltrano-exercise-body", ...buildMarkup(EXERCISE_MARKUP, prefix, { main: "section" }));
   const pageBody = element("veltrano-page-body", ...buildMarkup(PAGE_MARKUP, pagePrefix, { main: "div", header: "div" }));
   const pageRoot = element("veltrano-page fit-height stacked", pageBody);
-  this.wrapper = element("veltrano-exercise", exerciseBody);
-  this.wrapper.dataset.veltranoInstance = number;
-  const within = (start) => (id) => this.wrapper.querySelector('[id="' + start + id + '"]');
-  const $ = within(prefix);
-  $("frame").replaceWith(pageRoot);
-  $("exercise").setAttribute("aria-labelledby", prefix + "title");
-  container.classList.add("h5p-veltrano");
-  container.append(this.wrapper);
+  const wrapper = element("veltrano-exercise", exerciseBody);
+  wrapper.dataset.veltranoInstance = number;
+  const within = (start) => (id) => wrapper.querySelector('[id="' + start + id + '"]');
+  within(prefix)("frame").replaceWith(pageRoot);
+  within(prefix)("exercise").setAttribute("aria-labelledby", prefix + "title");
+  return { wrapper, exerciseBody, pageBody, pageRoot, $: within(prefix), $page: within(pagePrefix), pagePrefix };
+}
 
+VeltranoContent.prototype.attach = function ($container) {
+  const container = $container && $container.get ? $container.get(0) : $container;
+  container.classList.add("h5p-veltrano");
+  if (this.exercise) {
+    container.append(this.wrapper);
+    return this.presence.back();
+  }
+  const m = instanceMarkup();
+  this.wrapper = m.wrapper;
+  container.append(m.wrapper);
+  const life = makeLife();
+  const pictureLife = makeLife();
+  this.presence = watchPresence(m.wrapper, life, pictureLife);
   const language = (this.extras.metadata && this.extras.metadata.defaultLanguage) || null;
-  const page = startPage({ language, $: within(pagePrefix), id: (name) => pagePrefix + name, body: pageBody, root: pageRoot, standalone: false,
-                           options: { panel: 0, mode: "direction" }, touch: "direct" });
+  // The picture starts once it is first in view: a document of many holds
+  // no more graphics at once than the browser keeps.
+  const page = startPage({ language, $: m.$page, id: (name) => m.pagePrefix + name, body: m.pageBody, root: m.pageRoot, standalone: false,
+                           options: { panel: 0, mode: "direction" }, touch: "direct", life, pictureLife, begin: this.presence.firstSeen });
   this.veltrano = page;  // the picture's calls, as window.veltrano has them on the page alone
   this.exercise = startExercise({
-    $, body: exerciseBody, language, parameters: this.parameters, veltrano: page,
+    $: m.$, body: m.exerciseBody, language, parameters: this.parameters, veltrano: page, life,
     setEnded: (standing, ms, response) => this.ended(standing, ms, response),
   });
   // The host's frame follows the exercise's height.
-  new ResizeObserver(() => this.trigger("resize")).observe(this.wrapper);
+  const resized = new ResizeObserver(() => this.trigger("resize"));
+  life.hold(() => resized.observe(m.wrapper), () => resized.disconnect());
+  this.presence.back();
 };
 
 // The set is over: its result, as answered and as completed.

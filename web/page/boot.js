@@ -8,9 +8,10 @@ import { quoted } from "../words/number_text.js";
 const START_WITHIN = 15000;
 
 // events: {failed(text), started(Module), frame(), lost(isLost), touchTaken(e)};
-// scriptsRun: a promise of the document's scripts having run, when the
-// program's comes after this one, or null. Returns the program's Module.
-export function bootProgram(canvas, language, events, scriptsRun) {
+// begin: a promise of the time to start (the document's scripts having
+// run, when the program's comes after this one), or null for now. Returns
+// the program's Module.
+export function bootProgram(canvas, language, events, begin) {
   let failed = false;
   const fail = (text) => {
     if (failed) return;
@@ -32,14 +33,14 @@ export function bootProgram(canvas, language, events, scriptsRun) {
   };
   // Once the document's scripts have run, a program that could not be
   // fetched or run is said at once, one that never starts within seconds.
-  function begin() {
+  function create() {
     const create = globalThis.createVeltrano;
     if (typeof create !== "function") return fail(language.words("programNotLoaded"));
     const timer = setTimeout(() => fail(language.words("programNotStarted")), START_WITHIN);
     moduleArg.postRun.push(() => clearTimeout(timer));
     create(moduleArg).catch(notCompiled);
   }
-  if (scriptsRun) scriptsRun.then(begin);
-  else begin();
+  if (begin) begin.then(create);
+  else create();
   return moduleArg;
 }

@@ -5,13 +5,13 @@
 export function makeLife() {
   const held = [];  // {start, stop, on}
   let paused = false;
-  const hold = (start, stop) => {
-    const h = { start, stop, on: false };
+  // start() and stop() of something held; running: it has started
+  // already (and is stopped at once if the life is away).
+  const hold = (start, stop, { running = false } = {}) => {
+    const h = { start, stop, on: running };
     held.push(h);
-    if (!paused) {
-      start();
-      h.on = true;
-    }
+    if (paused && h.on) stop(), (h.on = false);
+    else if (!paused && !h.on) start(), (h.on = true);
   };
   return {
     // A listener on a target outside the instance's own elements.
@@ -25,6 +25,7 @@ export function makeLife() {
     },
     // Anything else: its start and its stop.
     hold,
+    get paused() { return paused; },
     pause() {
       paused = true;
       for (const h of held) if (h.on) h.stop(), (h.on = false);

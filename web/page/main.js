@@ -11,8 +11,13 @@
 // (the page alone in its document: its address, title, window.veltrano and
 // messages are its own), options (the embed options, when the host gives
 // them, as setOptions takes them), touch ("direct" or "cooperative",
-// likewise), scriptsRun (a promise of the document's scripts having run,
-// when the program's comes later)}; it returns the picture's API.
+// likewise), begin (a promise of the time to start the program: the
+// document's scripts having run, when the program's comes later; or the
+// picture first in view), life (what the page listens to and
+// watches outside its elements, which the host sets aside while the page
+// is away from the document; its own, alone) and pictureLife (the
+// picture's graphics and frames, which the host also sets aside while it
+// is out of view; else the life)}; it returns the picture's API.
 import { chooseLanguage, languageAsked, makeLanguage, speakInMarkup } from "../words/language.js";
 import { makeAddress } from "./address.js";
 import { changeWords, makeAnnouncer } from "./announce.js";
@@ -25,6 +30,7 @@ import { makeFailure } from "./failure.js";
 import { makeFollower } from "./follow.js";
 import { wireLesson } from "./lesson.js";
 import { makeLife } from "./life.js";
+import { holdPicture } from "./picture_life.js";
 import { makeModes } from "./modes.js";
 import { checkedOptions, queryOptions } from "./options.js";
 import { makePad } from "./pad.js";
@@ -114,9 +120,10 @@ function started(host, Module, ctx) {
   const { $ } = host;
   const { language, canvas, life, sizing, touch, failure, note, reportChange } = ctx;
   const program = programOf(Module);
+  const picture = holdPicture(ctx.pictureLife, canvas, Module);
   let follower = null;
   const announcer = makeAnnouncer($("announce"), () => program.now(), sentenceOf(language, program, () => controller.options().panel));
-  const controller = makeController({ program, language, announcer, sizing, canvas, isLost: failure.isLost,
+  const controller = makeController({ program, language, announcer, sizing, canvas, isLost: () => failure.isLost() || picture.away(),
                                       options: firstOptions(host, program, language, note) });
   const options = controller.options();
   if (options.size) sizing.fix(...options.size);
@@ -150,7 +157,7 @@ function started(host, Module, ctx) {
   sizing.start(program);
   // The picture takes the keys at load, alone at the top, but never inside another page or its frame.
   if (host.standalone && window.top === window) canvas.focus({ preventScroll: true });
-  return { program, controller, follower, announcer, views };
+  return { program, controller, follower, announcer, views, picture };
 }
 
 // The panel is built and shown once the first frame is drawn: the picture comes first.
@@ -169,7 +176,8 @@ function buildPanelAfterFirstFrame(host, run) {
 export function startPage(host) {
   const language = languageOf(host);
   const canvas = host.$("canvas");
-  const life = makeLife();
+  const life = host.life || makeLife();
+  const pictureLife = host.pictureLife || life;
   let run = null;  // the running program and what it shows, once it runs
   let resolveReady, rejectReady;
   const whenReady = new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; });
@@ -180,7 +188,7 @@ export function startPage(host) {
     key: (k) => run.controller.key(k), setDragMode: (m) => run.controller.setDragMode(m),
     reset: () => run.controller.reset(), picture: () => run.controller.picture(),
   }, language);
-  const sizing = makeSizing(canvas, host.body);
+  const sizing = makeSizing(canvas, host.body, life);
   const touch = makeTouch(canvas, host.$("touch-hint"), language.words("touchHint"), host.body);
   const failure = makeFailure(host.$, canvas, language);
   const note = (text) => {
@@ -194,14 +202,14 @@ export function startPage(host) {
   bootProgram(canvas, language, {
     failed: (text) => { failure.failed(text); rejectReady(new Error(text)); },
     started: (Module) => {
-      run = started(host, Module, { language, canvas, life, sizing, touch, failure, note, reportChange });
+      run = started(host, Module, { language, canvas, life, pictureLife, sizing, touch, failure, note, reportChange });
       resolveReady();
       buildPanelAfterFirstFrame(host, run);
     },
     frame: () => { if (run && run.built) run.follower.frameDrawn(); },
-    lost: (isLost) => failure.lost(isLost),
+    lost: (isLost) => { if (!(run && run.picture.away())) failure.lost(isLost); },
     touchTaken: (e) => touch.takes(e),
-  }, host.scriptsRun);
+  }, host.begin);
   if (host.standalone) {
     window.veltrano = api;
     listenToParent(api, listeners, () => run && run.follower.shown(), host.root, language);

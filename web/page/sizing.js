@@ -1,10 +1,11 @@
 // The picture's size: as large as the layout gives it, or the size in CSS
 // pixels the embedding page fixed (size=WxH), drawn at the screen's device
 // pixels (the buffer its CSS size times the ratio, rounded; the ratio up to
-// MAX_PIXEL_RATIO), its lines as wide in CSS pixels at every ratio.
+// MAX_PIXEL_RATIO), its lines as wide in CSS pixels at every ratio. What it
+// watches (the picture's box, the screen's ratio) is held by the page's life.
 export const MAX_PIXEL_RATIO = 3;
 
-export function makeSizing(canvas, body) {
+export function makeSizing(canvas, body, life) {
   let program = null;
   let css = null;      // [width, height] in CSS pixels, as the layout gives them
   let buffer = null;   // [width, height, ratio] the program draws at now
@@ -24,7 +25,7 @@ export function makeSizing(canvas, body) {
     css = [box.width, box.height];
     apply();
   });
-  resized.observe(canvas);
+  life.hold(() => resized.observe(canvas), () => resized.disconnect());
   // Another ratio at the same CSS size: the browser zoomed, or the window moved to another screen.
   let ratioQuery = null;
   const ratioChanged = () => { apply(); watchRatio(); };
@@ -32,7 +33,7 @@ export function makeSizing(canvas, body) {
     ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
     ratioQuery.addEventListener("change", ratioChanged, { once: true });
   };
-  watchRatio();
+  life.hold(watchRatio, () => ratioQuery.removeEventListener("change", ratioChanged));
 
   return {
     // The running program, once it runs; the size the layout gave comes with it.
@@ -45,11 +46,6 @@ export function makeSizing(canvas, body) {
       body.classList.add("fixed-size");
       canvas.style.setProperty("--fixed-width", width + "px");
       canvas.style.setProperty("--fixed-height", height + "px");
-    },
-    // Nothing watched any more: the picture has left for good.
-    stop() {
-      resized.disconnect();
-      ratioQuery.removeEventListener("change", ratioChanged);
     },
     // use() with the 800 x 600 frame as the desktop draws it in the buffer,
     // then the picture as it was.

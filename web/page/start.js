@@ -9,5 +9,5 @@ startPage({
   root: document.documentElement,
   standalone: true,
   // veltrano.js comes after this script: both have run when the document's content is loaded.
-  scriptsRun: new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true })),
+  begin: new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true })),
 });
