@@ -4,6 +4,9 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 
+import fs from "fs";
+import path from "path";
+import { WEB } from "./web.js";
 import { CATALOGUES } from "../../web/words/catalogues.js";
 const placeholders = (text) => [...new Set([...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]))].sort();
 
@@ -26,6 +29,11 @@ describe("the catalogues", () => {
       assert.match(catalogue["language.dir"], /^(ltr|rtl)$/, language);
       assert.ok(catalogue["number.decimal"].length === 1, language);
     }
+  });
+
+  it("are every language's file in web/words/, each by its code", () => {
+    const files = fs.readdirSync(path.join(WEB, "words")).filter((f) => /^[a-z]{2,3}\.js$/.test(f)).map((f) => f.slice(0, -3));
+    assert.deepEqual(Object.keys(CATALOGUES).sort(), files.sort(), "a language's file is one the catalogues list");
   });
 
   it("a catalogue that lacks a key, adds one or loses a placeholder fails the check", () => {

@@ -17,7 +17,7 @@ import { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, ca
 needPage();
 
 import { KINDS } from "../../web/exercise/kinds.js";
-import { SETTLE_MS } from "../../web/exercise/controls.js";
+import { CHOOSING, SETTLE_MS } from "../../web/exercise/controls.js";
 
 const BROWSERS = ["chromium", "firefox"];
 const browsers = {};
@@ -147,8 +147,8 @@ for (const kind of BROWSERS) {
         it(`solves ${exerciseKind} by ${way === "keys" ? "keys alone" : "touch"}, and the verdict reports the state as it was checked`, async () => {
           const { page, frame, errors, task } = await exercise(browsers[kind], `kind=${exerciseKind}&solid=cube`);
           assert.ok(await fits(page, frame), "the frame holds the page whole");
-          if (exerciseKind === "name") {
-            const button = `#answers button[data-answer="${task.answer}"]`;
+          if (KINDS[exerciseKind].control === CHOOSING) {
+            const button = `#answers button[data-answer="${KINDS[exerciseKind].solution(task)}"]`;
             await page.$eval(button, (e) => e.scrollIntoView({ block: "center" }));  // under the picture: the student scrolls to it
             if (way === "touch") {
               const box = await (await page.$(button)).boundingBox();

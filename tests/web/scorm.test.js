@@ -19,6 +19,7 @@ const __dirname = path.dirname(fileURLToPath(import.meta.url));
 needPage();
 
 import { KINDS } from "../../web/exercise/kinds.js";
+import { CHOOSING } from "../../web/exercise/controls.js";
 import { createRequire } from "module";
 
 const require = createRequire(import.meta.url);
@@ -95,7 +96,7 @@ async function answer(sco, picture, { show = false } = {}) {
   await sco.waitForFunction(() => window.veltranoExercise.task && !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
   const { kind, task } = await sco.evaluate(() => ({ kind: window.veltranoExercise.kind, task: window.veltranoExercise.task }));
   if (show) await sco.click("#show");
-  else if (kind === "name") await sco.click(`#answers button[data-answer="${task.answer}"]`);
+  else if (KINDS[kind].control === CHOOSING) await sco.click(`#answers button[data-answer="${KINDS[kind].solution(task)}"]`);
   else await picture.evaluate((d) => window.veltrano.setState({ direction: d }), KINDS[kind].solution(task));
   await sco.waitForFunction(() => document.getElementById("verdict").className !== "verdict", { polling: 50, timeout: 10000 });
 }
