@@ -3,7 +3,8 @@
 #   make run      the same, then start it
 #   make test     install what testing needs, build everything, run every test
 #   make web      install what the page needs, build it, serve it on 127.0.0.1:$(WEB_PORT)
-#   make scorm    the exercise as a SCORM 1.2 package (SCORM_KIND, SCORM_TASKS, SCORM_PASS, SCORM_LANG or SCORM_CONFIG)
+#   make scorm    the exercise as a SCORM 1.2 package (SCORM_KIND, SCORM_SOLID, SCORM_TASKS, SCORM_PASS, SCORM_LANG,
+#                 SCORM_SHOW_ME, SCORM_NEW_EXERCISE or SCORM_CONFIG)
 #   make h5p      the exercise as an H5P content type, with content made with it
 #   make bench    the benchmarks, in build folders of their own
 #   make package  the Debian package
@@ -70,13 +71,17 @@ web: web-page
 # The exercise as a SCORM 1.2 package: which kind (any, match, name,
 # entries), how many tasks, how many solved make a pass, or a JSON file of them.
 SCORM_KIND   ?=
+SCORM_SOLID  ?=
 SCORM_TASKS  ?=
 SCORM_PASS   ?=
 SCORM_LANG   ?=
 SCORM_CONFIG ?=
+SCORM_SHOW_ME ?=
+SCORM_NEW_EXERCISE ?=
 scorm: web-page
 	cmake -DPAGE="$(CURDIR)/$(WEB_BUILD)/page" -DOUT="$(CURDIR)/$(WEB_BUILD)/veltrano-exercise-scorm12.zip" -DNODE=node \
-		-DCONFIG="$(SCORM_CONFIG)" -DKIND="$(SCORM_KIND)" -DTASKS="$(SCORM_TASKS)" -DPASS="$(SCORM_PASS)" -DLANG="$(SCORM_LANG)" -P cmake/scorm_package.cmake
+		-DCONFIG="$(SCORM_CONFIG)" -DKIND="$(SCORM_KIND)" -DSOLID="$(SCORM_SOLID)" -DTASKS="$(SCORM_TASKS)" -DPASS="$(SCORM_PASS)" \
+		-DLANG="$(SCORM_LANG)" -DSHOW_ME="$(SCORM_SHOW_ME)" -DNEW_EXERCISE="$(SCORM_NEW_EXERCISE)" -P cmake/scorm_package.cmake
 
 # The exercise as an H5P content type, and content made with it.
 h5p: web-page

@@ -1,6 +1,7 @@
 # Writes veltrano.h5p: the H5P content type H5P.Veltrano (its library.json,
 # its semantics.json of the exercise's parameters, the program and the
-# library's script and style sheet) and content made with it.
+# library's script and style sheet, the upgrades of older content) and
+# content made with it.
 #   cmake -DLIBRARY=folder -DPROGRAM=veltrano.js -DOUT=veltrano.h5p -DVERSION=1.0.0 -DNODE=node -DLISTS=lists.json -P h5p_package.cmake
 # LISTS is what the program's lists tool prints (its solids and locks).
 cmake_minimum_required(VERSION 3.20)
@@ -24,7 +25,7 @@ if(failed)
   message(FATAL_ERROR "could not write the semantics and their language files")
 endif()
 file(GLOB languages RELATIVE ${stage} ${stage}/${library}/language/*.json)
-file(COPY ${PROGRAM} ${LIBRARY}/veltrano-h5p.js ${LIBRARY}/veltrano-h5p.css DESTINATION ${stage}/${library})
+file(COPY ${PROGRAM} ${LIBRARY}/veltrano-h5p.js ${LIBRARY}/veltrano-h5p.css ${LIBRARY}/upgrades.js DESTINATION ${stage}/${library})
 # Every file as JSON that must read as JSON.
 foreach(json h5p.json content/content.json ${library}/library.json ${library}/semantics.json ${languages})
   file(READ ${stage}/${json} text)
@@ -36,7 +37,7 @@ endforeach()
 file(REMOVE ${OUT})
 # The files alone, no folders' own entries, as H5P's own packages hold them.
 set(files h5p.json content/content.json ${languages})
-foreach(file library.json semantics.json veltrano.js veltrano-h5p.js veltrano-h5p.css)
+foreach(file library.json semantics.json veltrano.js veltrano-h5p.js veltrano-h5p.css upgrades.js)
   list(APPEND files ${library}/${file})
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT} --format=zip ${files}

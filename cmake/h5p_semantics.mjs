@@ -24,8 +24,12 @@ function fields(code) {
       options: [any, ...solids.map((s) => ({ value: s, label: words("solid." + s) }))] },
     { name: "tasks", type: "number", label: words("h5p.tasks"), default: 1, min: 1, max: 99 },
     { name: "pass", type: "number", label: words("h5p.pass"), default: 1, min: 1, max: 99, description: words("h5p.passHelp") },
-    { name: "locks", type: "text", label: words("h5p.locks"), optional: true, default: "",
-      description: words("h5p.locksHelp", { locks: locks.join(", ") }) },
+    // A checkbox for each lock, labelled in the teacher's language: no name to mistype.
+    { name: "locks", type: "group", label: words("h5p.locks"), description: words("h5p.locksHelp"), optional: true,
+      fields: locks.map((lock) => ({ name: lock, type: "boolean", label: words("lock." + lock), default: false })) },
+    { name: "behaviour", type: "group", label: words("h5p.behaviour"), importance: "low",
+      fields: [{ name: "enableShowMe", type: "boolean", label: words("h5p.showMe"), default: true },
+               { name: "enableNewExercise", type: "boolean", label: words("h5p.newExercise"), default: true }] },
   ];
 }
 
@@ -33,6 +37,7 @@ fs.writeFileSync(path.join(library, "semantics.json"), JSON.stringify(fields("en
 fs.mkdirSync(path.join(library, "language"), { recursive: true });
 // A language file keeps the semantics' shape with its words only (what H5P's editor translates).
 const labels = (field) => ({ label: field.label, ...(field.description ? { description: field.description } : {}),
-                             ...(field.options ? { options: field.options.map((o) => ({ label: o.label })) } : {}) });
+                             ...(field.options ? { options: field.options.map((o) => ({ label: o.label })) } : {}),
+                             ...(field.fields ? { fields: field.fields.map(labels) } : {}) });
 for (const code of Object.keys(CATALOGUES).filter((l) => l !== "en"))
   fs.writeFileSync(path.join(library, "language", code + ".json"), JSON.stringify({ semantics: fields(code).map(labels) }, null, 2) + "\n");

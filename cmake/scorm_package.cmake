@@ -1,10 +1,12 @@
 # Writes the exercise as a SCORM 1.2 package: PAGE's files, the exercise
-# set to its kind, its number of tasks and how many solved make a pass,
-# and a manifest listing every file, zipped into OUT.
-#   cmake -DPAGE=build-web/page -DOUT=x.zip -DNODE=node [-DCONFIG=file.json] [-DKIND=match] [-DTASKS=3] [-DPASS=3] [-DLANG=de] -P scorm_package.cmake
-# CONFIG is {"kind": ..., "tasks": ..., "pass": ..., "lang": ...}; KIND,
-# TASKS, PASS and LANG given here win over it. Unset: any kind, 3 tasks,
-# all of them to pass, the learner's own language.
+# set to its kind and solid, its number of tasks, how many solved make a
+# pass, whether Show me and New exercise are offered, and a manifest
+# listing every file, zipped into OUT.
+#   cmake -DPAGE=build-web/page -DOUT=x.zip -DNODE=node [-DCONFIG=file.json] [-DKIND=match] [-DSOLID=cube] [-DTASKS=3]
+#         [-DPASS=3] [-DLANG=de] [-DSHOW_ME=0] [-DNEW_EXERCISE=0] -P scorm_package.cmake
+# CONFIG is {"kind": ..., "solid": ..., "tasks": ..., "pass": ..., "lang": ..., "show_me": ..., "new_exercise": ...};
+# the values given here win over it. Unset: any kind, any solid, 3 tasks,
+# all of them to pass, the learner's own language, Show me and New exercise offered.
 cmake_minimum_required(VERSION 3.20)
 set(here ${CMAKE_CURRENT_LIST_DIR}/..)
 if(NOT NODE)
@@ -15,19 +17,22 @@ if(NOT VERSION)
   string(REGEX REPLACE ".*VERSION ([0-9.]+).*" "\\1" VERSION "${project}")
 endif()
 set(kind any)
+set(solid any)
 set(tasks 3)
 set(pass "")
 set(lang "")
+set(show_me 1)
+set(new_exercise 1)
 if(CONFIG)
   file(READ ${CONFIG} config)
-  foreach(field kind tasks pass lang)
+  foreach(field kind solid tasks pass lang show_me new_exercise)
     string(JSON value ERROR_VARIABLE missing GET "${config}" ${field})
     if(NOT missing)
       set(${field} "${value}")
     endif()
   endforeach()
 endif()
-foreach(field KIND TASKS PASS LANG)
+foreach(field KIND SOLID TASKS PASS LANG SHOW_ME NEW_EXERCISE)
   string(TOLOWER ${field} name)
   if(NOT "${${field}}" STREQUAL "")
     set(${name} "${${field}}")
@@ -60,6 +65,25 @@ if(NOT lang STREQUAL "" AND NOT lang IN_LIST languages)
   list(JOIN languages ", " listed)
   message(FATAL_ERROR "SCORM_LANG is one of ${listed}, or empty for the learner's own, not \"${lang}\"")
 endif()
+# The solids, as the program lists them, or any.
+file(READ ${PAGE}/../lists.json program)
+string(JSON count LENGTH "${program}" solids)
+math(EXPR last "${count} - 1")
+set(solids any)
+foreach(k RANGE ${last})
+  string(JSON item GET "${program}" solids ${k})
+  list(APPEND solids ${item})
+endforeach()
+if(NOT solid IN_LIST solids)
+  list(JOIN solids ", " listed)
+  message(FATAL_ERROR "SCORM_SOLID is one of ${listed}, not \"${solid}\"")
+endif()
+foreach(flag SHOW_ME NEW_EXERCISE)
+  string(TOLOWER ${flag} name)
+  if(NOT "${${name}}" MATCHES "^[01]$")
+    message(FATAL_ERROR "SCORM_${flag} is 1 (offered) or 0 (not offered), not \"${${name}}\"")
+  endif()
+endforeach()
 if(NOT tasks MATCHES "^[1-9][0-9]?$")
   message(FATAL_ERROR "SCORM_TASKS is a whole number 1 to 99, not \"${tasks}\"")
 endif()
@@ -77,7 +101,7 @@ foreach(file IN LISTS files)
   file(COPY ${PAGE}/${file} DESTINATION ${stage})
 endforeach()
 file(READ ${stage}/exercise.html html)
-string(REPLACE "<main id=\"exercise\"" "<main id=\"exercise\" data-kind=\"${kind}\" data-tasks=\"${tasks}\" data-pass=\"${pass}\" data-lang=\"${lang}\"" html "${html}")
+string(REPLACE "<main id=\"exercise\"" "<main id=\"exercise\" data-kind=\"${kind}\" data-solid=\"${solid}\" data-tasks=\"${tasks}\" data-pass=\"${pass}\" data-lang=\"${lang}\" data-show-me=\"${show_me}\" data-new-exercise=\"${new_exercise}\"" html "${html}")
 file(WRITE ${stage}/exercise.html "${html}")
 
 # The LMS's pass mark, in percent, as the exercise counts it: the share

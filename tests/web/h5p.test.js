@@ -21,6 +21,10 @@ const __dirname = path.dirname(fileURLToPath(import.meta.url));
 needPage();
 
 import { KINDS } from "../../web/exercise/kinds.js";
+import { CATALOGUES } from "../../web/words/catalogues.js";
+import { makeLanguage } from "../../web/words/language.js";
+import { english } from "./web.js";
+import vm from "vm";
 import { createRequire } from "module";
 
 const require = createRequire(import.meta.url);
@@ -42,10 +46,12 @@ function refused(entries) {
 }
 const entries = (zip) => execFileSync("cmake", ["-E", "tar", "tf", zip], { encoding: "utf8" }).split("\n").filter((e) => e && !e.endsWith("/"));
 
-// The player's page and two contents, each the package unzipped with its own parameters.
-function playerFolder(first, second) {
+// The player's page and its contents (first/, second/, ...), each the package unzipped with its own parameters.
+const CONTENTS = ["first", "second", "third", "fourth"];
+function playerFolder(...contents) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "h5p-"));
-  for (const [name, parameters] of [["first", first], ["second", second]]) {
+  for (const [k, parameters] of contents.entries()) {
+    const name = CONTENTS[k];
     fs.mkdirSync(path.join(folder, name));
     execFileSync("cmake", ["-E", "tar", "xf", PACKAGE], { cwd: path.join(folder, name) });
     fs.writeFileSync(path.join(folder, name, "content", "content.json"), JSON.stringify(parameters));
@@ -54,6 +60,16 @@ function playerFolder(first, second) {
   fs.cpSync(path.join(path.dirname(require.resolve("h5p-standalone")), "..", "dist"), path.join(folder, "dist"), { recursive: true });
   return folder;
 }
+
+// The library's folder of the package unzipped into folder.
+function libraryOf(folder) {
+  const h5p = JSON.parse(fs.readFileSync(path.join(folder, "h5p.json"), "utf8"));
+  const dependency = h5p.preloadedDependencies[0];
+  return { h5p, library: path.join(folder, `${dependency.machineName}-${dependency.majorVersion}.${dependency.minorVersion}`) };
+}
+
+// The root statements with a result, as a platform that takes each for an attempt counts them.
+const attempts = (statements) => statements.filter((s) => s.result && !(s.context && s.context.contextActivities && s.context.contextActivities.parent));
 
 describe("veltrano.h5p", () => {
   it("holds only files H5P hosts take, inside its folder, and the content type's parameters", () => {
@@ -65,15 +81,37 @@ describe("veltrano.h5p", () => {
                      ["page/index.html", "H5P.Veltrano-1.0/veltrano.wasm", "content/x.js", "../up.json", "/abs.json"]);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "h5p-"));
     execFileSync("cmake", ["-E", "tar", "xf", PACKAGE], { cwd: folder });
-    const h5p = JSON.parse(fs.readFileSync(path.join(folder, "h5p.json"), "utf8"));
-    const dependency = h5p.preloadedDependencies[0];
-    const library = path.join(folder, `${dependency.machineName}-${dependency.majorVersion}.${dependency.minorVersion}`);
+    const { h5p, library } = libraryOf(folder);
     const json = JSON.parse(fs.readFileSync(path.join(library, "library.json"), "utf8"));
     assert.equal(json.machineName, h5p.mainLibrary);
     for (const file of [...json.preloadedJs, ...json.preloadedCss]) assert.ok(fs.existsSync(path.join(library, file.path)), file.path);
     const semantics = JSON.parse(fs.readFileSync(path.join(library, "semantics.json"), "utf8"));
-    assert.deepEqual(semantics.map((f) => f.name), ["kind", "solid", "tasks", "pass", "locks"]);
+    assert.deepEqual(semantics.map((f) => f.name), ["kind", "solid", "tasks", "pass", "locks", "behaviour"]);
     assert.deepEqual(semantics[0].options.map((o) => o.value), ["any", ...Object.keys(KINDS)]);
+  });
+
+  it("gives the teacher a checkbox for each lock in the teacher's words, and carries older content's over", () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "h5p-"));
+    execFileSync("cmake", ["-E", "tar", "xf", PACKAGE], { cwd: folder });
+    const { library } = libraryOf(folder);
+    const { locks } = JSON.parse(fs.readFileSync(path.join(PAGE, "..", "lists.json"), "utf8"));
+    const semantics = JSON.parse(fs.readFileSync(path.join(library, "semantics.json"), "utf8"));
+    const field = semantics.find((f) => f.name === "locks");
+    assert.deepEqual(field.fields.map((f) => [f.name, f.type, f.label]), locks.map((l) => [l, "boolean", english.words("lock." + l)]));
+    assert.doesNotMatch(JSON.stringify(semantics), /data-tasks|data-pass|separated by commas/);
+    for (const code of Object.keys(CATALOGUES).filter((c) => c !== "en")) {
+      const translated = JSON.parse(fs.readFileSync(path.join(library, "language", code + ".json"), "utf8")).semantics;
+      const language = makeLanguage(code);
+      assert.deepEqual(translated[semantics.indexOf(field)].fields.map((f) => f.label), locks.map((l) => language.words("lock." + l)), code);
+    }
+    // The upgrade to this version, run as H5P runs it: the old text of names becomes ticked boxes.
+    const context = vm.createContext({});
+    vm.runInContext(fs.readFileSync(path.join(library, "upgrades.js"), "utf8"), context);
+    const upgrades = context.H5PUpgrades["H5P.Veltrano"];
+    let upgraded = null;
+    upgrades[1][1]({ kind: "name", tasks: 2, pass: 1, locks: "camera, turn\u060c aids" }, (error, parameters) => { upgraded = [error, parameters]; });
+    assert.deepEqual(JSON.parse(JSON.stringify(upgraded)), [null, { kind: "name", tasks: 2, pass: 1, locks: { camera: true, turn: true, aids: true },
+                                                                  behaviour: { enableShowMe: true, enableNewExercise: true } }]);
   });
 });
 
@@ -81,16 +119,24 @@ for (const kind of ["chromium", "firefox"]) {
   describe(`played by h5p-standalone in ${kind}`, () => {
     let browser, site, page;
     const outside = [], problems = [];
+    // A page of the player's, watched for what it loads from outside and for errors, once its contents run.
+    const open = async (query = "") => {
+      const p = await browser.newPage();
+      await p.setViewport({ width: 900, height: 900 });
+      p.on("request", (r) => { if (!r.url().startsWith(site.url) && !r.url().startsWith("data:")) outside.push(r.url()); });
+      p.on("pageerror", (e) => problems.push(e.message));
+      p.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+      await p.goto(site.url + "player.html" + query, { waitUntil: "load" });
+      await p.evaluate(() => window.players);
+      return p;
+    };
     before(async () => {
       browser = await launch(kind);
-      site = await serve(playerFolder({ kind: "match", solid: "cube", tasks: 1, pass: 1, locks: "" },
-                                      { kind: "name", solid: "tripod", tasks: 2, pass: 1, locks: "camera" }));
-      page = await browser.newPage();
-      await page.setViewport({ width: 900, height: 900 });
-      page.on("request", (r) => { if (!r.url().startsWith(site.url) && !r.url().startsWith("data:")) outside.push(r.url()); });
-      page.on("pageerror", (e) => problems.push(e.message));
-      page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
-      await page.goto(site.url + "player.html", { waitUntil: "load" });
+      site = await serve(playerFolder({ kind: "match", solid: "cube", tasks: 1, pass: 1, locks: {} },
+                                      { kind: "name", solid: "tripod", tasks: 2, pass: 1, locks: { camera: true } },
+                                      { kind: "match", tasks: 2, pass: 5 },
+                                      { kind: "match", tasks: 1, pass: 1, locks: { direction: true } }));
+      page = await open();
       assert.equal(await page.evaluate(() => window.players), 2);
       await page.waitForFunction(() => H5P.instances.every((i) => i.exercise && i.exercise.task), { polling: 50, timeout: 15000 });
     });
@@ -99,8 +145,9 @@ for (const kind of ["chromium", "firefox"]) {
       await site.close();
     });
 
-    const instance = (k, f, ...args) => page.evaluate((k, source, args) => (0, eval)(source)(H5P.instances[k], ...args), k, f.toString(), args);
-    const statements = () => page.evaluate(() => window.xapi);
+    const on = (p) => (k, f, ...args) => p.evaluate((k, source, args) => (0, eval)(source)(H5P.instances[k], ...args), k, f.toString(), args);
+    const instance = (...args) => on(page)(...args);
+    const statements = (p = page) => p.evaluate(() => window.xapi);
 
     it("shows two pictures, each with its own ids, program and state", async () => {
       const canvases = await page.$$eval("canvas", (list) => list.map((c) => [c.id, c.width > 0]));
@@ -114,23 +161,29 @@ for (const kind of ["chromium", "firefox"]) {
       assert.equal((await instance(1, (i) => i.veltrano.getState())).grid, b.grid, "the other picture keeps its own");
     });
 
-    it("gives one answered and one completed event with the exercise's result, and the contract's score", async () => {
+    it("gives a task's answer as sub-content and the set's result as the one root statement, and getXAPIData the same", async () => {
       const task = await instance(0, (i) => i.exercise.task);
       assert.equal(await instance(0, (i) => i.getAnswerGiven()), false);
       await instance(0, (i, d) => i.veltrano.setState({ direction: d }), KINDS.match.solution(task));
       await page.waitForFunction(() => window.xapi.length >= 2, { polling: 50, timeout: 10000 });
       const got = await statements();
       assert.deepEqual(got.map((s) => s.verb.display["en-US"]), ["answered", "completed"]);
+      const [answered, completed] = got;
+      assert.deepEqual(attempts(got), [completed], "one attempt");
+      assert.equal(answered.object.id, completed.object.id + "?subContentId=task-1");
+      assert.deepEqual(answered.context.contextActivities.parent, [{ id: completed.object.id, objectType: "Activity" }]);
       for (const s of got) {
         assert.deepEqual(s.result.score, { raw: 1, min: 0, max: 1, scaled: 1 });
         assert.equal(s.result.success, true);
         assert.match(s.result.duration, /^PT(\d+M)?\d+(\.\d+)?S$/);
-        assert.ok(s.object && s.object.id, "the host's object");
-        // The actor and the object's id are the host's (this player's are not quite xAPI's); the rest is ours.
-        const hosted = { ...s, actor: { objectType: "Agent", account: { homePage: site.url, name: "student" } },
-                         object: { ...s.object, id: site.url + "first" } };
-        assert.deepEqual(validate(hosted), [], JSON.stringify(s));
+        assert.ok(s.object.definition.type && s.object.definition.interactionType, "a definition a platform can record");
+        // The actor and the content's id are the host's (this player's are not quite xAPI's); the rest is ours.
+        const hosted = JSON.parse(JSON.stringify(s).replaceAll('"' + completed.object.id, '"' + site.url + "first"));
+        assert.deepEqual(validate({ ...hosted, actor: { objectType: "Agent", account: { homePage: site.url, name: "student" } } }), [], JSON.stringify(s));
       }
+      const data = (await instance(0, (i) => i.getXAPIData())).statement;
+      assert.deepEqual([data.object.definition.type, data.object.definition.interactionType, data.result.score],
+                       [completed.object.definition.type, completed.object.definition.interactionType, completed.result.score]);
       assert.deepEqual([await instance(0, (i) => i.getScore()), await instance(0, (i) => i.getMaxScore()),
                         await instance(0, (i) => i.getAnswerGiven())], [1, 1, true]);
       assert.equal(await instance(1, (i) => i.getScore()), 0, "the other content is not answered");
@@ -148,14 +201,49 @@ for (const kind of ["chromium", "firefox"]) {
       const shown = (await statements()).slice(before);
       assert.deepEqual(shown.map((s) => [s.verb.display["en-US"], s.result.success, s.result.score.raw]),
                        [["answered", false, 0], ["completed", false, 0]]);
-      // The name kind's set of two, one to pass: its teacher's extra lock holds, its first answer passes.
-      assert.equal(await page.$eval("#veltrano-2-page-set-by-teacher", (e) => e.textContent.includes("camera")), true);
-      const answer = (await instance(1, (i) => i.exercise.task)).answer;
-      await page.click(`[id^="veltrano-2-"] button[data-answer="${answer}"]`);
-      await page.waitForFunction(() => H5P.instances[1].exercise.standing.ended === 1, { polling: 50, timeout: 10000 });
-      assert.equal(await instance(1, (i) => i.getScore()), 1);
-      assert.equal(await instance(1, (i) => i.getMaxScore()), 2);
+      assert.equal(attempts(shown).length, 1);
       assert.deepEqual(outside, [], "nothing from outside");
+      assert.deepEqual(problems, []);
+    });
+
+    it("keeps a set of two as one attempt, taken up again from the state H5P hands back", async () => {
+      // The name kind's set of two, one to pass: its teacher's extra lock holds, its first answer is right.
+      assert.ok((await page.$eval("#veltrano-2-page-set-by-teacher", (e) => e.textContent)).includes(english.words("setCamera")));
+      const answer = (await instance(1, (i) => i.exercise.task)).answer;
+      const before = (await statements()).length;
+      await page.click(`[id^="veltrano-2-"] button[data-answer="${answer}"]`);
+      await page.waitForFunction(() => H5P.instances[1].exercise.standing.ended === 1 && H5P.instances[1].exercise.task, { polling: 50, timeout: 10000 });
+      await page.click("#veltrano-2-next");
+      await page.waitForFunction(() => !H5P.instances[1].exercise.answered, { polling: 50, timeout: 10000 });
+      assert.deepEqual(attempts((await statements()).slice(before)), [], "no attempt before the set is over");
+      const state = await instance(1, (i) => i.getCurrentState());
+      const second = await instance(1, (i) => i.exercise.task);
+      // The host gives the state back to the content on its next page.
+      const again = await open("?state-second=" + encodeURIComponent(JSON.stringify(state)));
+      await again.waitForFunction(() => H5P.instances[1].exercise.task, { polling: 50, timeout: 15000 });
+      assert.deepEqual(await on(again)(1, (i) => i.exercise.standing), { ...(await instance(1, (i) => i.exercise.standing)) });
+      assert.deepEqual(await on(again)(1, (i) => i.exercise.task), second, "the same task, its goal the same");
+      await again.click(`[id^="veltrano-2-"] button[data-answer="${second.answer}"]`);
+      await again.waitForFunction(() => H5P.instances[1].exercise.standing.over, { polling: 50, timeout: 10000 });
+      const ended = attempts(await statements(again));
+      assert.deepEqual(ended.map((s) => [s.verb.display["en-US"], s.result.score.raw, s.result.score.max, s.result.success]),
+                       [["completed", 2, 2, true]]);
+      await on(again)(1, (i) => i.resetTask());
+      await again.waitForFunction(() => H5P.instances[1].exercise.task && !H5P.instances[1].exercise.answered, { polling: 50, timeout: 10000 });
+      assert.deepEqual([(await on(again)(1, (i) => i.getCurrentState())).ended, await on(again)(1, (i) => i.getScore())], [0, 0]);
+      await again.close();
+      assert.deepEqual(problems, []);
+    });
+
+    it("clamps a pass above the tasks, and refuses a task its locks make impossible, in the teacher's words", async () => {
+      const other = await open("?contents=third,fourth");
+      await other.waitForFunction(() => H5P.instances[0].exercise.task && document.getElementById("veltrano-2-task").textContent,
+                                  { polling: 50, timeout: 15000 });
+      assert.deepEqual(await on(other)(0, (i) => [i.exercise.standing.tasks, i.exercise.standing.needed, i.getMaxScore()]), [2, 2, 2]);
+      assert.equal(await other.$eval("#veltrano-1-note", (e) => e.hidden), true);
+      assert.equal(await other.$eval("#veltrano-2-note", (e) => e.textContent),
+                   english.words("kindNeedsLock", { kind: english.words("kind.match"), lock: english.words("lock.direction") }));
+      await other.close();
       assert.deepEqual(problems, []);
     });
   });
@@ -204,8 +292,8 @@ for (const kind of ["chromium", "firefox"]) {
     const problems = [];
     before(async () => {
       browser = await launch(kind);
-      site = await serve(playerFolder({ kind: "name", solid: "cube", tasks: 1, pass: 1, locks: "" },
-                                      { kind: "name", solid: "tripod", tasks: 1, pass: 1, locks: "" }));
+      site = await serve(playerFolder({ kind: "name", solid: "cube", tasks: 1, pass: 1, locks: {} },
+                                      { kind: "name", solid: "tripod", tasks: 1, pass: 1, locks: {} }));
       page = await browser.newPage();
       await page.setViewport({ width: 900, height: 700 });
       page.on("pageerror", (e) => problems.push(e.message));
@@ -256,7 +344,7 @@ for (const kind of ["chromium", "firefox"]) {
       const baseline = await page.evaluate(() => window.holds());
       const contextsBefore = await page.evaluate(() => window.contexts.length);
       for (let round = 0; round < 4; ++round) {
-        await more(10, { kind: "match", solid: "cube", tasks: 1, pass: 1, locks: "" });
+        await more(10, { kind: "match", solid: "cube", tasks: 1, pass: 1, locks: {} });
         await page.evaluate(() => { for (const instance of window.made) instance.wrapper.parentElement.remove(); });
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
       }
@@ -269,7 +357,7 @@ for (const kind of ["chromium", "firefox"]) {
     });
 
     it("twenty live ones all keep their pictures, each as it is scrolled into view", async () => {
-      await more(20, { kind: "match", solid: "icosahedron", tasks: 1, pass: 1, locks: "" });
+      await more(20, { kind: "match", solid: "icosahedron", tasks: 1, pass: 1, locks: {} });
       for (let k = 0; k < 20; ++k) {
         const drawn = await page.evaluate(async (k) => {
           const instance = window.made[k];

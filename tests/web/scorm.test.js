@@ -19,7 +19,8 @@ const __dirname = path.dirname(fileURLToPath(import.meta.url));
 needPage();
 
 import { KINDS } from "../../web/exercise/kinds.js";
-import { CHOOSING } from "../../web/exercise/controls.js";
+import { CHOOSING, SETTLE_MS } from "../../web/exercise/controls.js";
+import { english } from "./web.js";
 import { createRequire } from "module";
 
 const require = createRequire(import.meta.url);
@@ -77,8 +78,11 @@ let chromium;
 before(async () => { chromium = await launch(); });
 after(async () => { await chromium.close(); });
 
-// The LMS's page at query, its SCO, and the page in the SCO's frame.
+// The LMS's page at query (or with {stored, answers, sco, refuse, hostile}
+// as lms.js takes them), its SCO, and the page in the SCO's frame.
 async function launchSco(site, query = "") {
+  if (typeof query === "object")
+    query = "?" + new URLSearchParams(Object.entries(query).map(([k, v]) => [k, typeof v === "string" ? v : JSON.stringify(v)]));
   const page = await chromium.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
@@ -91,10 +95,17 @@ async function launchSco(site, query = "") {
   return { page, sco, picture, problems };
 }
 
+// A task set, and shown to the student.
+const taskAtHand = (sco) =>
+  sco.waitForFunction(() => window.veltranoExercise.task && !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
+
 // The task at hand solved by script (or shown), once it is set.
 async function answer(sco, picture, { show = false } = {}) {
-  await sco.waitForFunction(() => window.veltranoExercise.task && !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
+  await taskAtHand(sco);
   const { kind, task } = await sco.evaluate(() => ({ kind: window.veltranoExercise.kind, task: window.veltranoExercise.task }));
+  // The picture set for the task (its start direction there) before the student moves it.
+  await picture.waitForFunction((s) => window.veltrano.getState().direction.every((x, k) => Math.abs(x - s[k]) < 1e-6),
+                                { polling: 20, timeout: 10000 }, task.start);
   if (show) await sco.click("#show");
   else if (KINDS[kind].control === CHOOSING) await sco.click(`#answers button[data-answer="${KINDS[kind].solution(task)}"]`);
   else await picture.evaluate((d) => window.veltrano.setState({ direction: d }), KINDS[kind].solution(task));
@@ -113,7 +124,7 @@ describe("the SCORM 1.2 package", () => {
     for (const entry of pkg.entries) assert.ok(!path.isAbsolute(entry) && !entry.split("/").includes(".."), entry);
     assert.deepEqual(manifestProblems(pkg.manifest, pkg.entries), []);
     // Its defaults: any kind, three tasks, all three to pass.
-    assert.match(fs.readFileSync(path.join(pkg.unzipped, "exercise.html"), "utf8"), /data-kind="any" data-tasks="3" data-pass="3"/);
+    assert.match(fs.readFileSync(path.join(pkg.unzipped, "exercise.html"), "utf8"), /data-kind="any" data-solid="any" data-tasks="3" data-pass="3"/);
     assert.match(pkg.manifest, /<adlcp:masteryscore>100<\/adlcp:masteryscore>/);
     // The check fails when a required part is missing.
     for (const [cut, expected] of [[/<schemaversion>1\.2<\/schemaversion>/, /schemaversion/], [/ identifier="org[^"]*"/, /identifier/],
@@ -158,7 +169,7 @@ describe("the SCORM 1.2 package", () => {
   it("passes at the LMS's mastery score, fails when the pass is out of reach, finishes when the page is left", async () => {
     const site = await serve(lmsFolder(packaged({ kind: "name", tasks: 2, pass: 2 })));
     // A mastery score of 50: one of two solved passes.
-    let { page, sco, picture, problems } = await launchSco(site, "?mastery=50");
+    let { page, sco, picture, problems } = await launchSco(site, { stored: { student_data: { mastery_score: "50" } } });
     await answer(sco, picture);
     assert.equal((await recorded(page)).cmi.core.lesson_status, "passed");
     assert.deepEqual(problems, []);
@@ -198,6 +209,201 @@ describe("the SCORM 1.2 package", () => {
     assert.equal(await refused.sco.$eval("#verdict", (e) => e.className), "verdict solved");
     assert.deepEqual(refused.problems, []);
     await refused.page.close();
+    await site.close();
+  });
+});
+
+// What an LMS hands back at the next launch of the attempt it kept as cmi:
+// its status, score and suspended set, entry "resume" after an exit of
+// "suspend", and the interactions it holds.
+const storedAfter = (cmi) => ({
+  core: { lesson_status: cmi.core.lesson_status, score: { raw: cmi.core.score.raw }, entry: cmi.core.exit === "suspend" ? "resume" : "" },
+  suspend_data: cmi.suspend_data, interactions: cmi.interactions,
+});
+// The grade's own calls of the LMS: every LMSSetValue of a score, a status, the set kept or the exit.
+const gradeWrites = (calls) => calls.filter((c) => c[0] === "LMSSetValue" && /^cmi\.(core\.(score|lesson_status|exit)|suspend_data|interactions)/.test(c[1]));
+const interactions = (cmi) => Object.values(cmi.interactions || {}).filter((i) => i && typeof i === "object" && "id" in i);
+const exercise = (sco) => sco.evaluate(() => ({ kind: window.veltranoExercise.kind, task: window.veltranoExercise.task,
+                                               standing: window.veltranoExercise.standing }));
+const left = async (sco) => { await sco.goto("about:blank"); };
+
+describe("the grade a course keeps", () => {
+  it("takes a set left halfway up again at the same task, goal and score, and ends it passed", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 3, pass: 3 })));
+    let { page, sco, picture, problems } = await launchSco(site);
+    await answer(sco, picture);
+    await next(sco);
+    const second = await exercise(sco);
+    await left(sco);
+    let { cmi } = await recorded(page);
+    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw, cmi.core.exit], ["incomplete", "33", "suspend"]);
+    assert.ok(cmi.suspend_data.length > 0 && cmi.suspend_data.length <= 512, "the set kept well inside 4096 characters: " + cmi.suspend_data.length);
+    const [first] = interactions(cmi);
+    assert.deepEqual([first.type, first.result], ["performance", "correct"]);
+    assert.match(first.id, /^task-1-match$/);
+    assert.match(first.student_response, /^-?\d/);
+    assert.match(first.latency, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/);
+    assert.deepEqual(problems, []);
+    await page.close();
+
+    // The relaunch: the same task and goal, one solved of three, then the rest.
+    ({ page, sco, picture, problems } = await launchSco(site, { stored: storedAfter(cmi) }));
+    await sco.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+    const resumed = await exercise(sco);
+    assert.deepEqual([resumed.kind, resumed.task], [second.kind, second.task]);
+    assert.deepEqual([resumed.standing.ended, resumed.standing.solved], [1, 1]);
+    await answer(sco, picture);
+    await next(sco);
+    await answer(sco, picture);
+    ({ cmi } = await recorded(page));
+    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw, cmi.core.exit, cmi.suspend_data], ["passed", "100", "", ""]);
+    assert.deepEqual(interactions(cmi).map((i) => [i.id, i.result]), [1, 2, 3].map((n) => ["task-" + n + "-match", "correct"]));
+    assert.deepEqual(problems, []);
+    await page.close();
+    await site.close();
+  });
+
+  it("keeps a finished attempt as it ended through every relaunch, and says so", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 2, pass: 1 })));
+    for (const [status, raw] of [["passed", "100"], ["failed", "0"], ["completed", "50"]]) {
+      const { page, sco, picture, problems } = await launchSco(site, { stored: { core: { lesson_status: status, score: { raw } } } });
+      assert.equal(await sco.$eval("#recorded", (e) => e.hidden), false, status);
+      assert.match(await sco.$eval("#recorded", (e) => e.textContent), new RegExp(english.words("status." + status)));
+      await answer(sco, picture, { show: true });
+      await next(sco);
+      await answer(sco, picture);
+      await left(sco);
+      const { cmi, calls } = await recorded(page);
+      assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw], [status, raw]);
+      assert.deepEqual(gradeWrites(calls), [], status);
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+    await site.close();
+  });
+
+  it("writes no score or status in a review or a launch without credit, and says so", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 2, pass: 1 })));
+    for (const [core, words] of [[{ lesson_mode: "review", lesson_status: "incomplete", score: { raw: "0" } }, "recordingReview"],
+                                 [{ credit: "no-credit" }, "recordingNoCredit"]]) {
+      const { page, sco, picture, problems } = await launchSco(site, { stored: { core } });
+      assert.equal(await sco.$eval("#recorded", (e) => e.textContent), english.words(words));
+      await answer(sco, picture);
+      await left(sco);
+      const { cmi, calls } = await recorded(page);
+      assert.deepEqual(gradeWrites(calls), [], words);
+      assert.equal(cmi.core.score.raw, core.score ? core.score.raw : "");
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+    await site.close();
+  });
+
+  it("gives nothing for guessing: a wrong name ends the task unsolved, and what follows it counts for nothing", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "name", tasks: 2, pass: 1 })));
+    const { page, sco, problems } = await launchSco(site);
+    await taskAtHand(sco);
+    const { task } = await exercise(sco);
+    const buttons = await sco.$$eval("#answers button", (list) => list.map((b) => b.dataset.answer));
+    const guesses = [...buttons.filter((b) => b !== task.answer), task.answer];  // the wrong ones first, then the right one
+    for (const id of guesses) await sco.click(`#answers button[data-answer="${id}"]`);
+    const { standing } = await exercise(sco);
+    assert.deepEqual([standing.ended, standing.solved], [1, 0]);
+    assert.equal(await sco.$eval("#verdict", (e) => e.textContent),
+                 english.words("notThatOneEnded", KINDS.name.verdictValues(task, guesses[0], english)));
+    const { cmi } = await recorded(page);
+    assert.deepEqual(interactions(cmi).map((i) => [i.type, i.student_response, i.result]), [["fill-in", guesses[0], "wrong"]]);
+    assert.deepEqual([cmi.core.score.raw, cmi.core.lesson_status], ["0", "incomplete"]);
+    assert.deepEqual(problems, []);
+    await page.close();
+    await site.close();
+  });
+
+  it("gives nothing for skipping: twenty presses end the set's three tasks unsolved, and no more", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 3, pass: 1 })));
+    const { page, sco, problems } = await launchSco(site);
+    await taskAtHand(sco);
+    assert.equal(await sco.$eval("#next", (e) => e.textContent), english.words("skipTask"));
+    const goals = new Set();
+    for (let k = 0; k < 20; ++k) {
+      const { task, standing } = await exercise(sco);
+      if (task) goals.add(JSON.stringify(task.goal));
+      if (standing.over) break;
+      await sco.evaluate(() => document.getElementById("next").click());
+      await sco.waitForFunction(() => window.veltranoExercise.answered === false || window.veltranoExercise.standing.over, { polling: 20 });
+    }
+    const { standing } = await exercise(sco);
+    assert.deepEqual([standing.ended, standing.solved, standing.over], [3, 0, true]);
+    assert.ok(goals.size <= 3, goals.size + " goals for three tasks");
+    assert.equal(await sco.$eval("#next", (e) => e.hidden), true, "nothing more to skip");
+    const { cmi, calls } = await recorded(page);
+    assert.deepEqual(interactions(cmi).map((i) => [i.student_response, i.result]), Array(3).fill(["skipped", "wrong"]));
+    assert.deepEqual([cmi.core.score.raw, cmi.core.lesson_status], ["0", "failed"]);
+    assert.equal(calls.filter((c) => c[0] === "LMSFinish").length, 1);
+    assert.deepEqual(problems, []);
+    await page.close();
+    await site.close();
+  });
+
+  it("takes an answer once, whatever comes while it settles: Show me at every moment of the half second, and with the CPU slowed", async () => {
+    const delays = [0, 1, 2, 3, 4, 5, 6].map((k) => Math.round((k * (SETTLE_MS + 100)) / 6));
+    const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 2 * delays.length, pass: 1 })));
+    const { page, sco, picture, problems } = await launchSco(site);
+    const cdp = await page.createCDPSession();
+    for (const [k, delay] of [...delays, ...delays].entries()) {
+      if (k === delays.length) await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+      await sco.waitForFunction(() => window.veltranoExercise.task && !window.veltranoExercise.answered, { polling: 20, timeout: 10000 });
+      const { task } = await exercise(sco);
+      await picture.evaluate((d) => window.veltrano.setState({ direction: d }), KINDS.match.solution(task));
+      await new Promise((resolve) => setTimeout(resolve, delay));
+      await sco.evaluate(() => window.veltranoExercise.showMe());
+      await sco.waitForFunction(() => window.veltranoExercise.answered, { polling: 20, timeout: 10000 });
+      await new Promise((resolve) => setTimeout(resolve, SETTLE_MS + 200));
+      // Solved when it settled first, shown when Show me came first; ended once either way.
+      const { standing } = await exercise(sco);
+      assert.equal(standing.ended, k + 1, "Show me after " + delay + " ms");
+      if (!standing.over) await next(sco);
+    }
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    const { cmi } = await recorded(page);
+    assert.equal(interactions(cmi).length, 2 * delays.length, "one record for each task");
+    assert.deepEqual(problems, []);
+    await page.close();
+    await site.close();
+  });
+
+  it("keeps the package's settings whatever the SCO's address asks, and offers what the teacher offers", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "match", solid: "cube", tasks: 2, pass: 1, show_me: 0, new_exercise: 0 })));
+    const { page, sco, picture, problems } = await launchSco(site, { sco: "?kind=name&solid=2&tasks=1&pass=1" });
+    await sco.waitForFunction(() => window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+    const { kind, task, standing } = await exercise(sco);
+    assert.deepEqual([kind, standing.tasks, standing.needed], ["match", 2, 1]);
+    assert.equal((await picture.evaluate(() => window.veltrano.getState())).solid, task.solid);
+    assert.ok((await sco.$eval("#task", (e) => e.textContent)).includes(english.solidName("cube")), "the package's solid");
+    assert.deepEqual(await sco.$$eval("#show, #next", (list) => list.map((b) => b.hidden)), [true, true]);
+    await answer(sco, picture);
+    assert.deepEqual(await sco.$$eval("#show, #next", (list) => list.map((b) => b.hidden)), [true, false], "the next task, once this one is over");
+    assert.deepEqual(problems, []);
+    await page.close();
+    await site.close();
+  });
+
+  it("keeps an LMS's odd answers as notes: an element it lacks, a mastery score that is no number, values that are no text", async () => {
+    const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 2, pass: 2 })));
+    for (const [query, note, status] of [[{ answers: { "cmi.student_data.mastery_score": { error: "401" } } }, null, "incomplete"],
+                                         [{ answers: { "cmi.student_data.mastery_score": "0x32" } }, "masteryIgnored", "incomplete"],
+                                         [{ answers: { "cmi.student_data.mastery_score": "50" } }, null, "passed"],
+                                         [{ hostile: "1" }, "lmsRefused", null]]) {
+      const { page, sco, picture, problems } = await launchSco(site, query);
+      await answer(sco, picture);
+      const shown = await sco.$eval("#note", (e) => (e.hidden ? null : e.textContent));
+      if (note === null) assert.equal(shown, null, JSON.stringify(query));
+      else assert.match(shown, new RegExp(english.words(note, {}).slice(0, 20).replace(/[.*+?^${}()|[\]\\]/g, "\\$&")), JSON.stringify(query));
+      if (status) assert.equal((await recorded(page)).cmi.core.lesson_status, status, JSON.stringify(query));
+      assert.equal(await sco.$eval("#verdict", (e) => e.className), "verdict solved");
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
     await site.close();
   });
 });

@@ -26,12 +26,12 @@ describe("the words", () => {
     const made = new Set([...Object.keys(WORDS)].filter((k) => k.includes(".") && !asked.has(k)));
     for (const own of ["language.name", "language.dir", "number.decimal", "number.separator", "list.separator"]) assert.ok(own in WORDS && (made.delete(own) || asked.has(own)), own);
     // The program's own names (checked against its table where the page runs).
-    for (const key of [...made]) if (/^(solid|caption|label|does|group)\./.test(key)) made.delete(key);
+    for (const key of [...made]) if (/^(solid|caption|label|does|group|lock)\./.test(key)) made.delete(key);
     // The H5P editor's words, which its language files carry.
     for (const key of [...made]) if (key.startsWith("h5p.")) made.delete(key);
     for (const p of PRESETS) for (const prefix of ["preset.", "presetNote."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
     for (const b of ["far", "nearer", "close", "there"]) assert.ok(made.delete("band." + b), "band." + b);
-    for (const status of ["incomplete", "passed", "failed"]) assert.ok(made.delete("status." + status), "status." + status);
+    for (const status of ["incomplete", "passed", "failed", "completed"]) assert.ok(made.delete("status." + status), "status." + status);
     for (const kind of Object.keys(KINDS)) assert.ok(made.delete("kind." + kind), "kind." + kind);
     // The projections the description names: the first preset of each ratio, and any other.
     for (const id of [...new Set(PRESETS.map((p) => classify(projectionEntries(p.direction)).id)), "general"])

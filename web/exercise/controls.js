@@ -22,7 +22,9 @@ export function band(closeness) {
 
 // The state settles within the tolerance: row.closeness(state, task) is the
 // distance in tolerances, 1 or less there; the state at the check answers.
+// It needs the direction free: a lock on it leaves nothing to answer with.
 export const SETTLING = Object.freeze({
+  needs: "direction",
   start(ui, { row, task, language, page, answer }) {
     const { $ } = ui;
     $("answers").hidden = true;
@@ -59,6 +61,7 @@ export const SETTLING = Object.freeze({
 // A choice among the row's answers, a button each (in the order
 // row.choices gives them, its words by row.choiceWords); the id pressed answers.
 export const CHOOSING = Object.freeze({
+  needs: null,
   start(ui, { row, task, language, answer }) {
     const { $ } = ui;
     $("closeness").hidden = true;

@@ -38,6 +38,11 @@ function pairAway(random, draw, least) {
   }
 }
 
+// Whether v is n finite numbers, each within ±bound.
+const numbers = (v, n, bound = 1e6) => Array.isArray(v) && v.length === n && v.every((x) => typeof x === "number" && Math.abs(x) <= bound);
+// Whether v is a direction (x, y, 2).
+const direction = (v) => numbers(v, 3) && v[2] === 2;
+
 // A direction whose receding axis keeps this ratio at this angle (degrees).
 const directionAt = (ratio, degrees) =>
   [Math.fround(2 * ratio * Math.cos((degrees * Math.PI) / 180)), Math.fround(2 * ratio * Math.sin((degrees * Math.PI) / 180)), 2];
@@ -48,11 +53,14 @@ export const KINDS = Object.freeze({
     words: { kind: "kind.match", task: "taskMatch", how: "howDrag", solved: "solvedMatch", shown: "shownMatch" },
     control: SETTLING,
     interactionType: "other",
+    scormType: "performance",
     // A goal away from the start, within the pad's reach.
     make(random) {
       const [x, y] = pairAway(random, (r) => step(r() * 3 - 1.5), 0.6);
       return { goal: [x, y, 2], start: [0, 0, 2] };
     },
+    // A task as a set left halfway kept it, or null.
+    restore: (t) => (direction(t.goal) && direction(t.start) ? { goal: t.goal, start: t.start } : null),
     // How far, in tolerances: 1 or less is there.
     closeness: (s, task) => Math.max(Math.abs(s.direction[0] - task.goal[0]), Math.abs(s.direction[1] - task.goal[1])) / DIRECTION_TOLERANCE,
     taskValues: () => ({}),
@@ -63,9 +71,10 @@ export const KINDS = Object.freeze({
   name: {
     options: { panel: 0, lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
     words: { kind: "kind.name", task: "taskName", how: "howName", seen: "seenName", solved: "solvedName", shown: "shownName",
-             wrong: "notThatOne" },
+             wrong: "notThatOne", wrongEnded: "notThatOneEnded" },
     control: CHOOSING,
     interactionType: "choice",
+    scormType: "fill-in",
     // A direction whose receding axis keeps a preset's length (at its
     // angle, where its rule asks for one) or none of them, at an angle of
     // chance; the answer is the name its classification gives.
@@ -78,12 +87,15 @@ export const KINDS = Object.freeze({
         if (classify(projectionEntries(start)).id === answer) return { start, answer };
       }
     },
+    restore: (t) => (direction(t.start) && ANSWERS.includes(t.answer) && classify(projectionEntries(t.start)).id === t.answer
+      ? { start: t.start, answer: t.answer } : null),
     choices: () => ANSWERS,
     choiceWords: (id) => (id === GENERAL ? "noneOfThese" : "preset." + id),
     right: (task, id) => id === task.answer,
     taskValues: () => ({}),
     seenValues: (task, language) => ({ length: language.number(classify(projectionEntries(task.start)).ratio) }),
-    verdictValues: (task, id, language) => ({ name: language.words(KINDS.name.choiceWords(id)) }),
+    verdictValues: (task, id, language) => ({ name: language.words(KINDS.name.choiceWords(id)),
+                                              answer: language.words(KINDS.name.choiceWords(task.answer)) }),
     response: (task, id) => id,
     solution: (task) => task.answer,
   },
@@ -92,9 +104,11 @@ export const KINDS = Object.freeze({
     words: { kind: "kind.entries", task: "taskEntries", how: "howDrag", solved: "solvedEntries", shown: "shownEntries" },
     control: SETTLING,
     interactionType: "other",
+    scormType: "performance",
     make(random) {
       return { entries: pairAway(random, (r) => Math.round((r() * 1.4 - 0.7) * 20) / 20 || 0, 0.3), start: [0, 0, 2] };
     },
+    restore: (t) => (numbers(t.entries, 2, 10) && direction(t.start) ? { entries: t.entries, start: t.start } : null),
     closeness: (s, task) => Math.max(Math.abs(s.matrix[0][2] - task.entries[0]), Math.abs(s.matrix[1][2] - task.entries[1])) / ENTRY_TOLERANCE,
     taskValues: (task, language) => ({ a: language.number(task.entries[0]), b: language.number(task.entries[1]) }),
     verdictValues: (task, state, language) => ({ a: language.number(state.matrix[0][2]), b: language.number(state.matrix[1][2]) }),

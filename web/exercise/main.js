@@ -14,8 +14,9 @@
 // body, standalone (exercise.html alone: its query, its data-*, a frame
 // for the page, messages to its parent, a record store, an LMS), or else
 // parameters ({kind, solid, tasks, pass, locks}), veltrano (the page's API
-// beside it), actor, language, answered(statement) and setEnded(standing,
-// ms, response)}; it returns what a course may read and do of it.
+// beside it), actor, language, life, saved (the set it kept before, as
+// text), answered(answer) and setEnded(standing, ms)}; it returns what a
+// course may read and do of it.
 import { chooseLanguage, languageAsked, makeLanguage, speakInMarkup } from "../words/language.js";
 import { quoted } from "../words/number_text.js";
 import { makeLife } from "../page/life.js";
@@ -23,8 +24,7 @@ import { KINDS, KIND_NAMES } from "./kinds.js";
 import { isState, solidNames } from "./page_answers.js";
 import { framePage, pageUrl, shownWhenSettled } from "./page_frame.js";
 import { makeReports } from "./reports.js";
-import { findScormApi, makeScormSession } from "./scorm.js";
-import { makeTaskSet, taskSetOf } from "./task_set.js";
+import { makeGrade } from "./grade.js";
 import { makeTasks } from "./tasks.js";
 import { launchOf } from "./xapi.js";
 
@@ -41,23 +41,32 @@ function languageOf(host, alone) {
 function settingsOf(host, alone) {
   const given = host.parameters || {};
   if (alone) return { config: host.$("exercise").dataset, given };
-  return { given, config: { kind: given.kind, tasks: given.tasks === undefined ? undefined : String(given.tasks),
-                            pass: given.pass === undefined ? undefined : String(given.pass) } };
+  return { given, config: { kind: given.kind, solid: given.solid, tasks: given.tasks === undefined ? undefined : String(given.tasks),
+                            pass: given.pass === undefined ? undefined : String(given.pass),
+                            showMe: given.showMe, newExercise: given.newExercise } };
 }
 
-// The kind asked for (in the query, else by the settings' kind), else null
-// for one of chance; refused when unknown.
-function kindAsked(query, config, language) {
-  const asked = query.has("kind") ? query.get("kind") : config.kind === undefined || config.kind === "any" ? null : config.kind;
-  if (asked === null) return null;
-  if (Object.prototype.hasOwnProperty.call(KINDS, asked)) return asked;
-  throw new Error(language.words("noKind", { kind: quoted(asked, 20), kinds: KIND_NAMES.join(", ") }));
+// The kind asked for (by the settings' kind, which a package fixes, else in
+// the query), else null for one of chance; refused when unknown, or when
+// the course's locks take what its way of answering needs.
+function kindAsked(query, config, locks, language) {
+  const asked = config.kind !== undefined ? (config.kind === "any" ? null : config.kind) : query.has("kind") ? query.get("kind") : null;
+  if (asked !== null && !Object.prototype.hasOwnProperty.call(KINDS, asked))
+    throw new Error(language.words("noKind", { kind: quoted(asked, 20), kinds: KIND_NAMES.join(", ") }));
+  const blocked = (k) => locks.includes(KINDS[k].control.needs);
+  const refuse = (k) => new Error(language.words("kindNeedsLock", { kind: language.words(KINDS[k].words.kind), lock: language.words("lock." + KINDS[k].control.needs) }));
+  if (asked !== null && blocked(asked)) throw refuse(asked);
+  const open = KIND_NAMES.filter((k) => !blocked(k));
+  if (!open.length) throw refuse(KIND_NAMES[0]);
+  return { fixed: asked, open };
 }
 
-// The solid asked for, by number or name, else one of chance.
-function solidChooser(query, given, solids, random, note, language) {
+// The solid asked for (by the settings, which a package fixes, else in the
+// query), by number or name, else one of chance.
+function solidChooser(query, config, given, solids, random, note, language) {
   return () => {
-    const asked = query.has("solid") ? query.get("solid") : given.solid === undefined || given.solid === "any" ? null : String(given.solid);
+    const fixed = config.solid !== undefined ? config.solid : given.solid;
+    const asked = fixed !== undefined ? (fixed === "any" ? null : String(fixed)) : query.has("solid") ? query.get("solid") : null;
     if (asked === null) return 1 + Math.floor(random() * solids().length);
     const n = /^\d+$/.test(asked) ? Number(asked) : solids().indexOf(asked) + 1;
     if (n >= 1 && n <= solids().length) return n;
@@ -76,22 +85,6 @@ function progressLine($, language, tasks, standing) {
       status: language.words("status." + s.status) });
 }
 
-// The course's grade: the set (from the settings, or one task when an LMS
-// launched the exercise and gave none), and the LMS's SCORM session.
-function gradeOf(config, alone, language, note, life, sessionStart) {
-  const given = taskSetOf(config, language);
-  const api = alone ? findScormApi(window) : null;
-  const asked = given || (api ? { tasks: 1, pass: 1 } : null);
-  const set = asked ? makeTaskSet(asked) : null;
-  const scorm = api ? makeScormSession(api, note, language) : null;
-  if (scorm) {
-    const mastery = scorm.start();
-    if (mastery !== null) set.masteryScore(mastery);
-    life.on(window, "pagehide", () => scorm.finish(performance.now() - sessionStart));
-  }
-  return { asked, set, scorm };
-}
-
 // What the exercise stands on: its language, its settings, its launch, the
 // note and the live region, and what it listens to outside its elements.
 function contextOf(host) {
@@ -104,8 +97,22 @@ function contextOf(host) {
   const note = (text) => { host.$("note").textContent = text; host.$("note").hidden = !text; };
   return {
     host, alone, language, query, config, given, activity, launch, note, life: host.life || makeLife(), sessionStart: performance.now(),
-    listed: (name) => (config[name] || "").split(/\s+/).filter((o) => o),
+    listed: (name) => (typeof config[name] === "string" ? config[name] : "").split(/\s+/).filter((o) => o),
     say: (text) => { host.$("announce").textContent = text; },
+  };
+}
+
+// The buttons that move on: Show me, and New exercise, each where the
+// teacher offers it; in a graded set New exercise skips the task at hand
+// (which ends unsolved), and once it has ended it is Next task.
+function moveOnButtons(ex, grade, tasks) {
+  const { $ } = ex.host;
+  const offered = (name) => ex.config[name] !== "0" && ex.config[name] !== false;
+  return () => {
+    const inSet = !!grade.set, over = inSet && grade.set.standing.over;
+    $("show").hidden = !offered("showMe");
+    $("next").textContent = ex.language.words(!inSet ? "newExercise" : tasks.answered ? "nextTask" : "skipTask");
+    $("next").hidden = over || (!offered("newExercise") && !(inSet && tasks.answered));
   };
 }
 
@@ -114,27 +121,26 @@ function tasksOf(ex, grade, solids, pageOf) {
   const { host, language, note } = ex;
   const reports = makeReports({ ...ex, answered: host.answered });
   const random = Math.random;
-  let lastResponse = "";
   const standing = () => grade.set && grade.set.standing;
   const progress = () => progressLine(host.$, language, tasks, standing);
+  let buttons = () => {};
   const tasks = makeTasks({ $: host.$, say: ex.say, note }, {
     language, random, locks: ex.given.locks || [],
     get page() { return pageOf(); },
-    solidOf: solidChooser(ex.query, ex.given, solids, random, note, language),
+    solidOf: solidChooser(ex.query, ex.config, ex.given, solids, random, note, language),
     solidName: (n) => solids()[n - 1],
-    answered: (answer) => { lastResponse = answer.response; reports.answered(answer); },
+    inSet: () => !!grade.set,
+    begun: () => { grade.begun(tasks.kept); buttons(); },
+    answered: (answer) => reports.answered(answer),
     progressed: progress,
     ended(end) {
       reports.ended(end);
-      if (grade.set && grade.set.ended(end.success)) {
-        const ms = performance.now() - ex.sessionStart;
-        if (grade.scorm) grade.scorm.report(grade.set.standing, ms);
-        if (grade.scorm && grade.set.standing.over) grade.scorm.finish(ms);
-        if (host.setEnded && grade.set.standing.over) host.setEnded(grade.set.standing, ms, lastResponse);
-      }
+      grade.ended(end);
+      buttons();
       progress();
     },
   });
+  buttons = moveOnButtons(ex, grade, tasks);
   ex.life.every(1000, () => { if (tasks.task && !tasks.answered) progress(); });
   return { tasks, standing };
 }
@@ -158,9 +164,11 @@ function whenThePageRuns(ex, page, solidsRead, begin) {
     });
 }
 
-// What a course page may read of the task at hand, and do.
-function exerciseApi(tasks, standing, restart) {
+// What a course page may read of the task at hand, and do; kept: the set
+// as it is kept, for a host that keeps it (H5P's state).
+function exerciseApi(tasks, standing, grade, restart) {
   return Object.freeze({
+    get kept() { return grade && grade.set ? grade.text : null; },
     get kind() { return tasks.kind; },
     get task() { return tasks.task && JSON.parse(JSON.stringify(tasks.task)); },
     get attempts() { return tasks.attempts; },
@@ -175,20 +183,20 @@ export function startExercise(host) {
   const ex = contextOf(host);
   const { $ } = host;
   const { language, note } = ex;
-  let fixed = null, url = null, grade = null;
+  let fixed = null, open = KIND_NAMES, url = null, grade = null;
   try {
     if (ex.alone) url = pageUrl(ex.query, $("frame"), language);
-    fixed = kindAsked(ex.query, ex.config, language);
-    grade = gradeOf(ex.config, ex.alone, language, note, ex.life, ex.sessionStart);
+    ({ fixed, open } = kindAsked(ex.query, ex.config, ex.given.locks || [], language));
+    grade = makeGrade(ex);
   } catch (e) {
     $("task").textContent = language.words("cannotStart");
     note(e.message);
-    return exerciseApi({ kind: null, task: null, attempts: 0, answered: false, showMe() {} }, () => null, () => Promise.resolve());
+    return exerciseApi({ kind: null, task: null, attempts: 0, answered: false, showMe() {} }, () => null, null, () => Promise.resolve());
   }
   let solids = [];
   let page = null;
   const { tasks, standing } = tasksOf(ex, grade, () => solids, () => page);
-  const kindOfChance = () => KIND_NAMES[Math.floor(Math.random() * KIND_NAMES.length)];
+  const kindOfChance = () => open[Math.floor(Math.random() * open.length)];
   if (ex.launch.refused) note(language.words("storeNotListed", { store: quoted(ex.launch.refused, 60) }));
   $("title").textContent = language.words("exerciseTitle");
   if (ex.alone) document.title = language.words("exerciseTitle");
@@ -200,10 +208,19 @@ export function startExercise(host) {
   page = ex.alone ? framePage($("frame"), url, KINDS[first].options, tasks.ahead(first), language) : host.veltrano;
   page.on("change", (state) => (isState(state) ? tasks.follow(state) : note(language.words("notVeltranoState"))));
   $("show").addEventListener("click", () => tasks.showMe());
-  $("next").addEventListener("click", () => tasks.begin(fixed || kindOfChance()));
-  whenThePageRuns(ex, page, (read) => { solids = read; }, () => tasks.begin(first));
-  const exercise = exerciseApi(tasks, standing, () => {
-    if (grade.asked) grade.set = makeTaskSet(grade.asked);  // a fresh set, as at the start: nothing answered, a new task
+  $("next").addEventListener("click", () => {
+    if (grade.set) tasks.skip();  // in a graded set, a task left is a task ended
+    if (!(grade.set && grade.set.standing.over)) tasks.begin(fixed || kindOfChance());
+  });
+  $("recorded").textContent = grade.words();
+  $("recorded").hidden = !grade.words();
+  // The first task: the one a set left halfway kept, else a new one.
+  whenThePageRuns(ex, page, (read) => { solids = read; }, () => {
+    const kept = grade.resumed(solids.length);
+    return kept ? tasks.resume(kept) : tasks.begin(first);
+  });
+  const exercise = exerciseApi(tasks, standing, grade, () => {
+    grade.restart();
     return Promise.resolve(page.ready).then(() => tasks.begin(fixed || kindOfChance()));
   });
   if (ex.alone) window.veltranoExercise = exercise;

@@ -7,7 +7,7 @@ import { answerStatement, isoDuration, parentOrigin, postStatement } from "./xap
 
 // ctx: {alone (exercise.html alone), launch, activity (its address),
 // listed(name) (the origins a data- list names), note(text), language,
-// answered(statement) (the host's own hearing of each statement, inside another page)}.
+// answered(answer) (the host's own hearing of each answer, inside another page)}.
 export function makeReports(ctx) {
   const { launch, language } = ctx;
   const toParent = (message) => {
@@ -19,7 +19,7 @@ export function makeReports(ctx) {
     answered(answer) {
       const statement = answerStatement(launch.actor, ctx.activity, { ...answer, score: answer.success ? 1 : 0, at: Date.now() },
                                         launch.registration);
-      if (ctx.answered) ctx.answered(statement);
+      if (ctx.answered) ctx.answered(answer);
       if (!ctx.alone) return;
       document.dispatchEvent(new CustomEvent("xapi", { detail: statement }));
       const { actor, ...anonymous } = statement;

@@ -5,8 +5,10 @@
 // ("failed").
 import { quoted } from "../words/number_text.js";
 
-export function makeTaskSet({ tasks, pass }) {
-  let ended = 0, solved = 0, needed = pass;
+// so far: {ended, solved}, of a set left halfway and taken up again.
+export function makeTaskSet({ tasks, pass }, so = { ended: 0, solved: 0 }) {
+  let { ended, solved } = so;
+  let needed = pass;
   return {
     // A mastery score of the course's, 0 to 100, sets how many must be solved.
     masteryScore(percent) {
@@ -25,6 +27,11 @@ export function makeTaskSet({ tasks, pass }) {
     },
   };
 }
+
+// A mastery score as SCORM 1.2 writes one: a plain decimal from 0 to 100;
+// NaN for anything else ("0x32", "50%", "").
+export const masteryPercent = (text) =>
+  typeof text === "string" && /^\d{1,3}(\.\d+)?$/.test(text) && Number(text) <= 100 ? Number(text) : NaN;
 
 // The course's set from the exercise's own page: data-tasks and data-pass
 // on <main>, whole numbers with 1 <= pass <= tasks; null when none is set.
