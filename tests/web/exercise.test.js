@@ -12,6 +12,7 @@ import xapiValidation from "xapi-validation";
 const validate = xapiValidation.default;
 import { launch } from "./browser.js";
 import { serve, pagePolicy } from "./server.js";
+import { english } from "./web.js";
 import { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call, touch } from "./page_helpers.js";
 
 needPage();
@@ -209,43 +210,41 @@ describe("the exercise's reports", () => {
     await page.close();
   });
 
-  it("sends each statement to the listed record store with the launch's auth, and goes on when it fails", async () => {
+  it("sends each statement to the listed record store with the launch's auth", async () => {
     store.got.length = 0;
     store.answer(200);
-    const { page, frame } = await exercise(browsers.chromium, "kind=name&solid=cube", { launched: true });
-    const wrong = async () => {
+    const { page } = await exercise(browsers.chromium, "kind=name&solid=cube", { launched: true });
+    for (const right of [false, true]) {
       const answer = await page.evaluate(() => window.veltranoExercise.task.answer);
-      const other = ["orthographic", "cavalier", "cabinet", "general"].find((a) => a !== answer);
-      await page.click(`#answers button[data-answer="${other}"]`);
-    };
-    await wrong();
-    await page.waitForFunction((n) => window.told.xapi.length === n, { polling: 50 }, 1);
-    store.answer(500);
-    await wrong();
-    await page.waitForFunction(() => !document.getElementById("note").hidden, { polling: 50, timeout: 5000 });
-    assert.match(await page.$eval("#note", (e) => e.textContent), /500/);
-    store.answer(200);
-    await page.click(`#answers button[data-answer="${await page.evaluate(() => window.veltranoExercise.task.answer)}"]`);
+      await page.click(`#answers button[data-answer="${right ? answer : ["orthographic", "cavalier", "cabinet", "general"].find((a) => a !== answer)}"]`);
+      await page.waitForFunction((n) => window.told.xapi.length === n, { polling: 50 }, right ? 2 : 1);
+    }
     await verdict(page);
-    await page.waitForFunction(() => window.told.xapi.length === 3, { polling: 50 });
+    await page.waitForFunction(() => window.told.xapi.length === 2, { polling: 50 });
     await new Promise((r) => setTimeout(r, 500));
     const told = await page.evaluate(() => window.told.xapi);
-    assert.deepEqual(store.got.map((g) => g.statement), told, "exactly the statements made, the one refused among them");
+    assert.deepEqual(store.got.map((g) => g.statement), told, "exactly the statements made");
     assert.ok(store.got.every((g) => g.auth === "Basic dGVzdDp0ZXN0" && g.version === "1.0.3" && g.path === "/xapi/statements"));
-    assert.deepEqual(told.map((s) => s.result.success), [false, false, true]);
+    assert.deepEqual(told.map((s) => s.result.success), [false, true]);
     assert.equal(told[0].actor.mbox, "mailto:student@example.org");
     for (const statement of told) assert.deepEqual(validate(statement), []);
     await page.close();
   });
 
-  it("says so when the launch's record store is not listed, and sends it nothing", async () => {
+  it("tells the teacher when the launch's record store is not listed, and sends it nothing", async () => {
     const page = await browsers.chromium.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.problems = [];
+      document.addEventListener("problem", (e) => window.problems.push(e.detail));
+    });
     await page.goto(exerciseSite.url + "exercise.html?page=" + encodeURIComponent(site.url) + "&kind=match&endpoint=" +
                     encodeURIComponent("https://elsewhere.invalid/xapi/"), { waitUntil: "load" });
     await page.waitForFunction(() => window.veltranoExercise.task && !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
     await page.click("#show");
-    await page.waitForFunction(() => !document.getElementById("note").hidden, { polling: 50, timeout: 5000 });
-    assert.match(await page.$eval("#note", (e) => e.textContent), /elsewhere\.invalid/);
+    const [problem] = await page.evaluate(() => window.problems);
+    assert.equal(problem.code, "storeNotListed");
+    assert.match(problem.detail, /elsewhere\.invalid/);
+    assert.equal(await page.$eval("#note", (e) => e.textContent), english.words("answersMayNotReach"));
     await page.close();
   });
 

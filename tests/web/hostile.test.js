@@ -6,6 +6,7 @@
 import { after, before, describe, it } from "node:test";
 import { launch } from "./browser.js";
 import { serve } from "./server.js";
+import { english } from "./web.js";
 import { PAGE, needPage, assert, f32, settle, watchConsole, open, state, drag, call, folderWith,
         exerciseListing, chromiumAndPage } from "./page_helpers.js";
 
@@ -296,12 +297,19 @@ describe("the exercise", () => {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     await page.setViewport({ width: 900, height: 800 });
+    await page.evaluateOnNewDocument(() => {
+      window.problems = [];
+      document.addEventListener("problem", (e) => window.problems.push(e.detail));
+    });
     await page.goto(served.url + "exercise.html?page=" + encodeURIComponent(pageUrl) + query, { waitUntil: "load" });
     return { page, errors, served };
   };
 
+  // The problems' codes and details told so far.
+  const problems = (page) => page.evaluate(() => window.problems);
+
   for (const kind of ["chromium", "firefox"]) {
-    it(`frames a lying page in a sandbox, in ${kind}: no tab taken, no uncaught error, a note`, async () => {
+    it(`frames a lying page in a sandbox, in ${kind}: no tab taken, no uncaught error, a plain line and the teacher's code`, async () => {
       const browser = kind === "chromium" ? chromium : await launch("firefox");
       const liar = await serve(folderWith({ "index.html": impostor((r, reply) => {
         if (r.call === "height") {
@@ -316,7 +324,8 @@ describe("the exercise", () => {
       try {
         ({ page, errors, served } = await exercise(browser, liar.url));
         await page.waitForFunction(() => !document.getElementById("note").hidden, { timeout: 10000, polling: 100 });
-        assert.match(await page.$eval("#note", (e) => e.textContent), /not Veltrano's/);
+        assert.equal(await page.$eval("#note", (e) => e.textContent), english.words("notSetUp"));
+        assert.match((await problems(page)).find((p) => p.code === "notVeltranoState").detail, /not Veltrano's/);
         assert.doesNotMatch(await page.$eval("#verdict", (e) => e.textContent), /Solved/);
         assert.equal(await page.$eval("#frame", (e) => e.style.height), "", "no height it sent was taken");
         const box = await (await page.$("#frame")).boundingBox();
@@ -341,10 +350,12 @@ describe("the exercise", () => {
       await page.waitForFunction(() => !document.getElementById("note").hidden, { timeout: 15000, polling: 100 });
       assert.ok(Date.now() - started < 12000);
       assert.match(await page.$eval("#note", (e) => e.textContent), /no Veltrano page answered/);
+      assert.deepEqual((await problems(page)).map((p) => p.code), ["pictureCannotRun"]);
       assert.deepEqual(errors, []);
       // Another origin than the one it lists: not framed at all.
       await page.goto(served.url + "exercise.html?page=" + encodeURIComponent("https://elsewhere.invalid/"), { waitUntil: "load" });
-      assert.match(await page.$eval("#note", (e) => e.textContent), /\?page= names Veltrano's page on this site/);
+      assert.equal(await page.$eval("#note", (e) => e.textContent), english.words("notSetUp"));
+      assert.match((await problems(page))[0].detail, /\?page= names Veltrano's page on this site/);
       assert.equal(await page.$eval("#frame", (e) => e.getAttribute("src")), null);
     } finally {
       await page.close();

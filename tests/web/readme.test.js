@@ -15,6 +15,7 @@ import { CATALOGUES } from "../../web/words/catalogues.js";
 import { OPTIONS } from "../../web/page/options.js";
 import { PRESETS, ANSWERS } from "../../web/page/presets.js";
 import { KIND_NAMES, KINDS } from "../../web/exercise/kinds.js";
+import { PROBLEMS } from "../../web/exercise/problems.js";
 
 const README = fs.readFileSync(path.join(WEB, "..", "README.md"), "utf8");
 // What the program starts with and lists, from the built tool that prints it.
@@ -68,5 +69,11 @@ describe("the README", () => {
     assert.ok(places.every((k, i) => k > 0 && (i === 0 || k > places[i - 1])), "each projection named, in the rows' order: " + said);
     const answers = ANSWERS.map((id) => "**" + english.words(KINDS.name.choiceWords(id)) + "**");
     assert.ok(README.includes(answers.slice(0, -1).join(", ") + " or " + answers.at(-1)), "the name kind's answers");
+  });
+
+  it("lists every problem the exercise tells a teacher, and the student's lines as the words give them", () => {
+    assert.deepEqual(tableNames("**Who hears what goes wrong.**", /./).sort(), Object.keys(PROBLEMS).sort());
+    const said = README.slice(README.indexOf("**Who hears what goes wrong.**")).replace(/\s+/g, " ");
+    for (const key of ["answersMayNotReach", "notSetUp"]) assert.ok(said.includes(`"${english.words(key)}"`), key);
   });
 });

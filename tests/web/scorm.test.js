@@ -88,6 +88,10 @@ async function launchSco(site, query = "") {
   page.on("pageerror", (e) => problems.push(e.message));
   page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
   page.on("request", (r) => { if (!r.url().startsWith(site.url) && !r.url().startsWith("data:")) problems.push("from outside: " + r.url()); });
+  await page.evaluateOnNewDocument(() => {  // in every frame: the problems the teacher is told
+    window.problems = [];
+    document.addEventListener("problem", (e) => window.problems.push(e.detail));
+  });
   await page.goto(site.url + "lms.html" + query, { waitUntil: "load" });
   const sco = await (await page.$("#sco")).contentFrame();
   const picture = await (await sco.$("#frame")).contentFrame();
@@ -205,7 +209,10 @@ describe("the SCORM 1.2 package", () => {
 
     const refused = await launchSco(site, "?refuse=1");
     await answer(refused.sco, refused.picture);
-    assert.match(await refused.sco.$eval("#note", (e) => e.textContent), /LMSSetValue cmi\.core\.\S+ \((error|erreur) 405 ?: Incorrect Data Type\)/);
+    const told = await refused.sco.evaluate(() => window.problems);
+    assert.equal(told[0].code, "lmsRefused");
+    assert.match(told[0].detail, /LMS(Get|Set)Value cmi\.core\.\S+ \((error|erreur) 405 ?: Incorrect Data Type\)/);
+    assert.equal(await refused.sco.$eval("#note", (e) => e.textContent), (await import("../../web/words/fr.js")).default.answersMayNotReach);
     assert.equal(await refused.sco.$eval("#verdict", (e) => e.className), "verdict solved");
     assert.deepEqual(refused.problems, []);
     await refused.page.close();
@@ -388,17 +395,17 @@ describe("the grade a course keeps", () => {
     await site.close();
   });
 
-  it("keeps an LMS's odd answers as notes: an element it lacks, a mastery score that is no number, values that are no text", async () => {
+  it("keeps an LMS's odd answers as the teacher's problems: an element it lacks, a mastery score that is no number, values that are no text", async () => {
     const site = await serve(lmsFolder(packaged({ kind: "match", tasks: 2, pass: 2 })));
-    for (const [query, note, status] of [[{ answers: { "cmi.student_data.mastery_score": { error: "401" } } }, null, "incomplete"],
-                                         [{ answers: { "cmi.student_data.mastery_score": "0x32" } }, "masteryIgnored", "incomplete"],
-                                         [{ answers: { "cmi.student_data.mastery_score": "50" } }, null, "passed"],
-                                         [{ hostile: "1" }, "lmsRefused", null]]) {
+    for (const [query, code, line, status] of [[{ answers: { "cmi.student_data.mastery_score": { error: "401" } } }, null, null, "incomplete"],
+                                               [{ answers: { "cmi.student_data.mastery_score": "0x32" } }, "masteryIgnored", null, "incomplete"],
+                                               [{ answers: { "cmi.student_data.mastery_score": "50" } }, null, null, "passed"],
+                                               [{ hostile: "1" }, "lmsRefused", "answersMayNotReach", null]]) {
       const { page, sco, picture, problems } = await launchSco(site, query);
       await answer(sco, picture);
-      const shown = await sco.$eval("#note", (e) => (e.hidden ? null : e.textContent));
-      if (note === null) assert.equal(shown, null, JSON.stringify(query));
-      else assert.match(shown, new RegExp(english.words(note, {}).slice(0, 20).replace(/[.*+?^${}()|[\]\\]/g, "\\$&")), JSON.stringify(query));
+      const codes = [...new Set((await sco.evaluate(() => window.problems)).map((p) => p.code))];
+      assert.deepEqual(codes, code ? [code] : [], JSON.stringify(query));
+      assert.equal(await sco.$eval("#note", (e) => (e.hidden ? null : e.textContent)), line && english.words(line), JSON.stringify(query));
       if (status) assert.equal((await recorded(page)).cmi.core.lesson_status, status, JSON.stringify(query));
       assert.equal(await sco.$eval("#verdict", (e) => e.className), "verdict solved");
       assert.deepEqual(problems, []);

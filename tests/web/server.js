@@ -19,11 +19,14 @@ function pagePolicy(folder) {
 // folder: served at /; extra: {"/name.html": "text"} served beside it;
 // types: {".js": "text/plain"} or {"name.js": ...} in place of the usual
 // types; headers: sent with every file; delays: {"/name.js": ms} before a
-// file is sent, as a slow network would.
+// file is sent, as a slow network would. The server's requests lists what
+// was asked for.
 function serve(folder, { policy = null, extra = {}, types = {}, headers: more = {}, delays = {} } = {}) {
+  const requests = [];  // each request's address and Referer, in order
   // Long queries too (a lock= of thousands of items, say): Node takes 16 KB of headers by default.
   const server = http.createServer({ maxHeaderSize: 4 << 20 }, async (request, response) => {
     // The path as sent: "//page.js" is a file at the root, not a host.
+    requests.push({ url: request.url, referer: request.headers.referer || null });
     let name = decodeURIComponent(request.url.split(/[?#]/)[0]);
     if (name.endsWith("/")) name += "index.html";
     if (delays[name]) await new Promise((r) => setTimeout(r, delays[name]));
@@ -45,7 +48,7 @@ function serve(folder, { policy = null, extra = {}, types = {}, headers: more = 
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `http://127.0.0.1:${server.address().port}/`, requests,
     close: () => new Promise((done) => { server.closeAllConnections?.(); server.close(done); }),
   })));
 }

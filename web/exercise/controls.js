@@ -33,7 +33,8 @@ export const SETTLING = Object.freeze({
     $("closeness-words").textContent = "";
     const settled = (state) => row.closeness(state, task) <= 1;
     // The state as it is at the check: the values the verdict reports.
-    const check = () => Promise.resolve(page.getState()).then((state) => { if (isState(state) && settled(state)) answer(state); });
+    let stopped = false;  // a check on its way when the task stops answers nothing
+    const check = () => Promise.resolve(page.getState()).then((state) => { if (!stopped && isState(state) && settled(state)) answer(state); });
     const shown = () => Promise.resolve(page.setState({ direction: row.solution(task) })).then(() => page.getState());
     let said = null;   // the band last said
     let timer = null;  // the check once a good state stays
@@ -53,7 +54,7 @@ export const SETTLING = Object.freeze({
       right: settled,
       solution: shown,
       again: shown,
-      stop: () => clearTimeout(timer),
+      stop: () => { stopped = true; clearTimeout(timer); },
     };
   },
 });

@@ -10,7 +10,7 @@ import { plainNumber, quoted } from "../words/number_text.js";
 
 // The LMS's launch taken: how it records, the mastery score, the set to resume.
 function scormLaunch(grade, api, ex) {
-  const scorm = makeScormSession(api, ex.note, ex.language);
+  const scorm = makeScormSession(api, (words) => ex.problem("lmsRefused", words), ex.language);
   const launch = scorm.start();
   if (!launch) return;
   grade.scorm = scorm;
@@ -24,7 +24,7 @@ function scormLaunch(grade, api, ex) {
   }
   grade.mastery = masteryPercent(launch.mastery);
   withMastery(grade.set, grade.mastery);
-  if (Number.isNaN(grade.mastery) && launch.mastery) ex.note(ex.language.words("masteryIgnored", { score: quoted(launch.mastery, 12) }));
+  if (Number.isNaN(grade.mastery) && launch.mastery) ex.problem("masteryIgnored", ex.language.words("masteryIgnored", { score: quoted(launch.mastery, 12) }));
   ex.life.on(window, "pagehide", () => grade.left());
 }
 

@@ -23,10 +23,12 @@ import { makeLife } from "../page/life.js";
 import { KINDS, KIND_NAMES } from "./kinds.js";
 import { isState, solidNames } from "./page_answers.js";
 import { framePage, pageUrl, shownWhenSettled } from "./page_frame.js";
+import { originsOf } from "./origins.js";
 import { makeReports } from "./reports.js";
 import { makeGrade } from "./grade.js";
 import { makeTasks } from "./tasks.js";
-import { launchOf } from "./xapi.js";
+import { makeProblems } from "./problems.js";
+import { parentOrigin, sessionStore, takeLaunch } from "./xapi.js";
 
 // The language: lang= (or the package's data-lang) alone, the host's inside another page; else the reader's.
 function languageOf(host, alone) {
@@ -52,9 +54,10 @@ function settingsOf(host, alone) {
 function kindAsked(query, config, locks, language) {
   const asked = config.kind !== undefined ? (config.kind === "any" ? null : config.kind) : query.has("kind") ? query.get("kind") : null;
   if (asked !== null && !Object.prototype.hasOwnProperty.call(KINDS, asked))
-    throw new Error(language.words("noKind", { kind: quoted(asked, 20), kinds: KIND_NAMES.join(", ") }));
+    throw Object.assign(new Error(language.words("noKind", { kind: quoted(asked, 20), kinds: KIND_NAMES.join(", ") })), { code: "noKind" });
   const blocked = (k) => locks.includes(KINDS[k].control.needs);
-  const refuse = (k) => new Error(language.words("kindNeedsLock", { kind: language.words(KINDS[k].words.kind), lock: language.words("lock." + KINDS[k].control.needs) }));
+  const refuse = (k) => Object.assign(new Error(language.words("kindNeedsLock", { kind: language.words(KINDS[k].words.kind),
+                                                                                  lock: language.words("lock." + KINDS[k].control.needs) })), { code: "kindNeedsLock" });
   if (asked !== null && blocked(asked)) throw refuse(asked);
   const open = KIND_NAMES.filter((k) => !blocked(k));
   if (!open.length) throw refuse(KIND_NAMES[0]);
@@ -63,14 +66,14 @@ function kindAsked(query, config, locks, language) {
 
 // The solid asked for (by the settings, which a package fixes, else in the
 // query), by number or name, else one of chance.
-function solidChooser(query, config, given, solids, random, note, language) {
+function solidChooser(query, config, given, solids, random, problem, language) {
   return () => {
     const fixed = config.solid !== undefined ? config.solid : given.solid;
     const asked = fixed !== undefined ? (fixed === "any" ? null : String(fixed)) : query.has("solid") ? query.get("solid") : null;
     if (asked === null) return 1 + Math.floor(random() * solids().length);
     const n = /^\d+$/.test(asked) ? Number(asked) : solids().indexOf(asked) + 1;
     if (n >= 1 && n <= solids().length) return n;
-    note(language.words("noSolid", { solid: quoted(asked, 20), solids: solids().join(", ") }));
+    problem("noSolid", language.words("noSolid", { solid: quoted(asked, 20), solids: solids().join(", ") }));
     return 1 + Math.floor(random() * solids().length);
   };
 }
@@ -85,20 +88,25 @@ function progressLine($, language, tasks, standing) {
       status: language.words("status." + s.status) });
 }
 
-// What the exercise stands on: its language, its settings, its launch, the
-// note and the live region, and what it listens to outside its elements.
+// What the exercise stands on: its launch (taken out of the address before
+// anything loads), its language, its settings, the student's note, the
+// teacher's problems, the live region, and what it listens to outside its elements.
 function contextOf(host) {
   const alone = !!host.standalone;
-  const language = languageOf(host, alone);
-  const query = alone ? new URLSearchParams(location.search) : new URLSearchParams();
-  const { config, given } = settingsOf(host, alone);
   const activity = location.href.split(/[?#]/)[0];
-  const launch = alone ? launchOf(query, activity) : { actor: host.actor || null, endpoint: null, refused: null };
+  const storage = alone ? sessionStore() : null;
+  const { query, launch } = alone ? takeLaunch(activity, storage)
+    : { query: new URLSearchParams(), launch: { actor: host.actor || null, endpoint: null, refused: null } };
+  const language = languageOf(host, alone);
+  const { config, given } = settingsOf(host, alone);
   const note = (text) => { host.$("note").textContent = text; host.$("note").hidden = !text; };
+  const toParent = (message) => {
+    const origin = alone ? parentOrigin(originsOf(config.parentOrigins)) : null;
+    if (origin) window.parent.postMessage(message, origin);
+  };
   return {
-    host, alone, language, query, config, given, activity, launch, note, life: host.life || makeLife(), sessionStart: performance.now(),
-    listed: (name) => (typeof config[name] === "string" ? config[name] : "").split(/\s+/).filter((o) => o),
-    say: (text) => { host.$("announce").textContent = text; },
+    host, alone, language, query, config, given, activity, launch, storage, note, toParent, problem: makeProblems({ language, note, toParent }),
+    life: host.life || makeLife(), sessionStart: performance.now(), say: (text) => { host.$("announce").textContent = text; },
   };
 }
 
@@ -118,16 +126,16 @@ function moveOnButtons(ex, grade, tasks) {
 
 // The tasks, one after another, with the course's grade after each.
 function tasksOf(ex, grade, solids, pageOf) {
-  const { host, language, note } = ex;
+  const { host, language, problem } = ex;
   const reports = makeReports({ ...ex, answered: host.answered });
   const random = Math.random;
   const standing = () => grade.set && grade.set.standing;
   const progress = () => progressLine(host.$, language, tasks, standing);
   let buttons = () => {};
-  const tasks = makeTasks({ $: host.$, say: ex.say, note }, {
+  const tasks = makeTasks({ $: host.$, say: ex.say, problem }, {
     language, random, locks: ex.given.locks || [],
     get page() { return pageOf(); },
-    solidOf: solidChooser(ex.query, ex.config, ex.given, solids, random, note, language),
+    solidOf: solidChooser(ex.query, ex.config, ex.given, solids, random, problem, language),
     solidName: (n) => solids()[n - 1],
     inSet: () => !!grade.set,
     begun: () => { grade.begun(tasks.kept); buttons(); },
@@ -147,12 +155,12 @@ function tasksOf(ex, grade, solids, pageOf) {
 
 // The page answers: its solids are read, and the first task set.
 function whenThePageRuns(ex, page, solidsRead, begin) {
-  const { host, language, note } = ex;
+  const { host, language, problem } = ex;
   Promise.resolve(page.ready)
     .then(() => page.controls())
     .then((rows) => {
       const solids = solidNames(rows);
-      if (!solids || !solids.length) throw new Error(language.words("notVeltranoAnswer"));
+      if (!solids || !solids.length) throw Object.assign(new Error(language.words("notVeltranoAnswer")), { code: "notVeltranoAnswer" });
       solidsRead(solids);
       return begin();
     })
@@ -160,8 +168,36 @@ function whenThePageRuns(ex, page, solidsRead, begin) {
     .catch((e) => {
       host.body.classList.remove("settling");
       host.$("task").textContent = language.words("cannotStart");
-      note(language.words("pictureCannotRun", { reason: e.code === "noAnswer" ? language.words("noAnswer") : e.message }));
+      if (e.code === "notVeltranoAnswer") return problem(e.code, e.message);
+      problem("pictureCannotRun", language.words("pictureCannotRun", { reason: e.code === "noAnswer" ? language.words("noAnswer") : e.message }));
     });
+}
+
+// The picture the tasks use: the page beside the exercise inside another
+// page, or alone the page in the exercise's frame, taken again whenever
+// someone else takes the frame elsewhere: until its own page runs again,
+// nothing from the frame counts; then the task at hand is set again.
+function pictureOf(ex, tasks, url, first) {
+  const { host, language, problem } = ex;
+  const picture = { page: host.veltrano, trusted: true };
+  const listen = (page) => page.on("change", (state) => {
+    if (!picture.trusted) return;
+    if (isState(state)) tasks.follow(state);
+    else problem("notVeltranoState", language.words("notVeltranoState"));
+  });
+  if (!ex.alone) return listen(picture.page), picture;
+  const framed = framePage(host.$("frame"), url, KINDS[first].options, tasks.ahead(first), language, () => {
+    picture.trusted = false;
+    tasks.hold();
+    problem("pageLost", language.words("pageLost"));
+    picture.page = framed.again();
+    listen(picture.page);
+    Promise.resolve(picture.page.ready).then(() => { picture.trusted = true; return tasks.again(); })
+      .catch((e) => problem("pictureCannotRun", language.words("pictureCannotRun", { reason: e.message })));
+  });
+  picture.page = framed.page;
+  listen(picture.page);
+  return picture;
 }
 
 // What a course page may read of the task at hand, and do; kept: the set
@@ -182,7 +218,7 @@ function exerciseApi(tasks, standing, grade, restart) {
 export function startExercise(host) {
   const ex = contextOf(host);
   const { $ } = host;
-  const { language, note } = ex;
+  const { language } = ex;
   let fixed = null, open = KIND_NAMES, url = null, grade = null;
   try {
     if (ex.alone) url = pageUrl(ex.query, $("frame"), language);
@@ -190,14 +226,13 @@ export function startExercise(host) {
     grade = makeGrade(ex);
   } catch (e) {
     $("task").textContent = language.words("cannotStart");
-    note(e.message);
+    ex.problem(e.code || "pageNotListed", e.message);
     return exerciseApi({ kind: null, task: null, attempts: 0, answered: false, showMe() {} }, () => null, null, () => Promise.resolve());
   }
   let solids = [];
-  let page = null;
-  const { tasks, standing } = tasksOf(ex, grade, () => solids, () => page);
+  let picture = null;
+  const { tasks, standing } = tasksOf(ex, grade, () => solids, () => picture.page);
   const kindOfChance = () => open[Math.floor(Math.random() * open.length)];
-  if (ex.launch.refused) note(language.words("storeNotListed", { store: quoted(ex.launch.refused, 60) }));
   $("title").textContent = language.words("exerciseTitle");
   if (ex.alone) document.title = language.words("exerciseTitle");
   // The first task's kind now, so that the page starts with its options
@@ -205,8 +240,7 @@ export function startExercise(host) {
   const first = fixed || kindOfChance();
   $("how").textContent = language.words(KINDS[first].words.how);
   if (ex.alone) host.body.classList.add("settling");
-  page = ex.alone ? framePage($("frame"), url, KINDS[first].options, tasks.ahead(first), language) : host.veltrano;
-  page.on("change", (state) => (isState(state) ? tasks.follow(state) : note(language.words("notVeltranoState"))));
+  picture = pictureOf(ex, tasks, url, first);
   $("show").addEventListener("click", () => tasks.showMe());
   $("next").addEventListener("click", () => {
     if (grade.set) tasks.skip();  // in a graded set, a task left is a task ended
@@ -215,13 +249,13 @@ export function startExercise(host) {
   $("recorded").textContent = grade.words();
   $("recorded").hidden = !grade.words();
   // The first task: the one a set left halfway kept, else a new one.
-  whenThePageRuns(ex, page, (read) => { solids = read; }, () => {
+  whenThePageRuns(ex, picture.page, (read) => { solids = read; }, () => {
     const kept = grade.resumed(solids.length);
     return kept ? tasks.resume(kept) : tasks.begin(first);
   });
   const exercise = exerciseApi(tasks, standing, grade, () => {
     grade.restart();
-    return Promise.resolve(page.ready).then(() => tasks.begin(fixed || kindOfChance()));
+    return Promise.resolve(picture.page.ready).then(() => tasks.begin(fixed || kindOfChance()));
   });
   if (ex.alone) window.veltranoExercise = exercise;
   return exercise;

@@ -1,43 +1,70 @@
 // Veltrano's page for the exercise alone (exercise.html): this folder's, or
-// one named by ?page=, framed in a sandbox, its height followed, and what
-// lies under the frame shown once that height has held.
+// one of a listed origin named by ?page=, framed in a sandbox with no
+// referrer, its height followed, loaded again whenever someone else takes
+// the frame elsewhere, and what lies under the frame shown once that
+// height has held.
 import { floatText, quoted } from "../words/number_text.js";
 import { veltranoClient } from "../client/client.js";
+import { originOf, originsOf } from "./origins.js";
 
-const origins = (list) => (list || "").split(/\s+/).filter((o) => o);
-
-// The page: this folder's, or one named by ?page=, which may be of this
-// origin (a file beside this one, when opened from disk) or of an origin
-// the frame's data-page-origins lists, and nothing else: a link must not
-// be able to put another page before the student.
+// The page: this folder's index.html, or one named by ?page=, which is
+// that same file (the address of its folder, or of the file) or a page of
+// an origin the frame's data-page-origins lists, and nothing else: a link
+// must not be able to put another page before the student, nor one of
+// this origin that could read what the exercise keeps.
 export function pageUrl(query, frame, language) {
+  const own = new URL("index.html", location.href);
   const asked = query.get("page");
-  if (asked === null) return new URL("index.html", location.href);
+  if (asked === null) return own;
   let url = null;
   try {
     url = new URL(asked, location.href);
   } catch (e) {
     // refused below
   }
-  const others = origins(frame.dataset.pageOrigins);
-  const here = location.protocol === "file:" ? url && url.protocol === "file:" : url && url.origin === location.origin;
-  if (url && (here || ((url.protocol === "https:" || url.protocol === "http:") && others.includes(url.origin)))) return url;
-  throw new Error(language.words("pageNotListed", { others: others.length ? language.words("pageOthers", { origins: others.join(", ") }) : "",
-                                                    named: quoted(asked, 60) }));
+  const folder = own.pathname.slice(0, -"index.html".length);
+  const ownFile = url && url.protocol === own.protocol && url.host === own.host && (url.pathname === own.pathname || url.pathname === folder);
+  const others = originsOf(frame.dataset.pageOrigins);
+  if (url && (ownFile || (originOf(url.href) && others.includes(url.origin)))) return url;
+  const words = language.words("pageNotListed", { others: others.length ? language.words("pageOthers", { origins: others.join(", ") }) : "",
+                                                  named: quoted(asked, 60) });
+  throw Object.assign(new Error(words), { code: "pageNotListed" });
 }
 
 // The page in the frame, with the first task's options, its state
 // ({direction, goal}) and the exercise's language, so that it starts as
-// the task wants it and nothing moves when the task is set: its client.
-export function framePage(frame, url, options, state, language) {
+// the task wants it and nothing moves when the task is set. A load of the
+// frame that the exercise did not cause (the frame taken to another page,
+// by that page or by another window) is a loss: lost() is told, and
+// again() puts a fresh frame of the exercise's own page in its place.
+// {page (the client of the page the exercise trusts now), again()}.
+export function framePage(frame, url, options, state, language, lost) {
   const { panel, mode, lock } = options;
   url.search = `panel=${panel}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
   url.hash = "direction=" + state.direction.map(floatText).join(",") + (state.goal ? "&goal=" + state.goal.map(floatText).join(",") : "");
   // Opened from disk, the page can only load its files in a frame of its
-  // own origin; ?page= then names only a file beside this one.
+  // own origin; ?page= then names only the file beside this one.
   if (url.protocol === "file:") frame.removeAttribute("sandbox");
-  frame.src = url.href;
-  return veltranoClient(frame, { fitHeight: true });
+  let current = frame, client = null;
+  const load = (f) => {
+    let ours = true;
+    f.addEventListener("load", () => { if (ours) ours = false; else if (f === current) lost(); });
+    f.src = url.href;
+    client = veltranoClient(f, { fitHeight: true });
+  };
+  load(frame);
+  return {
+    get page() { return client; },
+    again() {
+      const fresh = current.cloneNode(false);
+      fresh.removeAttribute("src");
+      fresh.style.height = current.style.height;
+      current.replaceWith(fresh);
+      current = fresh;
+      load(fresh);
+      return client;
+    },
+  };
 }
 
 // What lies under the frame shows once the frame's height has held for a

@@ -39,7 +39,9 @@ export function taskSetOf(dataset, language) {
   if (dataset.tasks === undefined && dataset.pass === undefined) return null;
   const tasks = /^[1-9]\d?$/.test(dataset.tasks || "") ? Number(dataset.tasks) : NaN;
   const pass = dataset.pass === undefined ? tasks : /^\d{1,2}$/.test(dataset.pass) ? Number(dataset.pass) : NaN;
-  if (!(tasks >= 1 && pass >= 1 && pass <= tasks)) throw new RangeError(language.words("badTaskSet", { tasks: quoted(String(dataset.tasks), 8), pass: quoted(String(dataset.pass), 8) }));
+  if (!(tasks >= 1 && pass >= 1 && pass <= tasks))
+    throw Object.assign(new RangeError(language.words("badTaskSet", { tasks: quoted(String(dataset.tasks), 8), pass: quoted(String(dataset.pass), 8) })),
+                        { code: "badTaskSet" });
   return { tasks, pass };
 }
 

@@ -34,7 +34,7 @@ function finish(t, ui, ctx, success, answer, words, given) {
 // An answer came: right, it ends the task; wrong (a choice), it ends it
 // unsolved in a graded set, and outside one it counts and says so.
 function answered(t, ui, ctx, value) {
-  if (t.answered) return;
+  if (t.answered || t.held) return;
   t.attempts += 1;
   if (t.control.right(value)) return finish(t, ui, ctx, !t.shown, value);
   if (ctx.inSet()) return finish(t, ui, ctx, false, value, t.row.words.wrongEnded);
@@ -74,7 +74,7 @@ async function begin(t, ui, ctx, kind, again = null) {
   try {
     await page.setOptions({ ...options, lock: [...new Set([...options.lock, ...ctx.locks])] });
   } catch (e) {
-    ui.note(e.message);  // a lock the page does not have: the kind's own locks alone
+    ui.problem("lockUnknown", e.message);  // a lock the page does not have: the kind's own locks alone
     await page.setOptions(options);
   }
   await page.setState({ solid: t.task.solid, direction: t.task.start, goal: t.task.goal || null });
@@ -82,7 +82,7 @@ async function begin(t, ui, ctx, kind, again = null) {
   ctx.progressed();
 }
 
-// ui: {$, say(text), note(text)}; ctx: {language, page (the picture's
+// ui: {$, say(text), problem(code, detail)}; ctx: {language, page (the picture's
 // API), random, solidOf() (a solid's number for a new task), solidName(n),
 // locks (more locks the course gives), inSet() (whether a graded set is
 // under way), begun() (a task begun or shown: its set to keep),
@@ -90,13 +90,26 @@ async function begin(t, ui, ctx, kind, again = null) {
 // task is over: {kind, row, success, response, attempts, shown, duration}),
 // progressed() (attempts or time to show again)}.
 export function makeTasks(ui, ctx) {
-  const t = { kind: null, row: null, made: null, task: null, control: null, answered: false, shown: false, attempts: 0, startedAt: 0, ahead: null };
+  const t = { kind: null, row: null, made: null, task: null, control: null, answered: false, shown: false, attempts: 0, startedAt: 0,
+              ahead: null, held: false };
+  const kept = () => (t.task && !t.answered ? { kind: t.kind, made: t.made, solid: t.task.solid, attempts: t.attempts, shown: t.shown } : null);
   return {
     begin: (kind) => begin(t, ui, ctx, kind),
     // The task a set left halfway kept, taken up again: {kind, made, solid, attempts, shown}.
     resume: (kept) => begin(t, ui, ctx, kept.kind, kept),
     // The task at hand as a set keeps it, or null once it has ended.
-    get kept() { return t.task && !t.answered ? { kind: t.kind, made: t.made, solid: t.task.solid, attempts: t.attempts, shown: t.shown } : null; },
+    get kept() { return kept(); },
+    // The picture is not to be trusted (its frame was taken elsewhere): nothing it says counts until again().
+    hold() {
+      t.held = true;
+      if (t.control) t.control.stop();
+    },
+    // The picture trusted again: the task at hand set in it again, as it was.
+    again() {
+      t.held = false;
+      const k = kept();
+      return k ? begin(t, ui, ctx, k.kind, k) : undefined;
+    },
     // The next task of this kind made now, before the page is there: the
     // state it starts the page with ({direction, goal}).
     ahead(kind) {
@@ -104,11 +117,11 @@ export function makeTasks(ui, ctx) {
       t.ahead = { kind, made };
       return { direction: made.start, goal: made.goal || null };
     },
-    follow: (state) => { if (t.task && !t.answered) t.control.follow(state); },
+    follow: (state) => { if (t.task && !t.answered && !t.held) t.control.follow(state); },
     // Show me: the solution set (or named), the task counted as shown, not
     // a success; after the task, the solution shown again.
     showMe() {
-      if (!t.task) return undefined;
+      if (!t.task || t.held) return undefined;
       if (t.answered) return t.control.again();
       t.shown = true;
       t.attempts += 1;
