@@ -7,6 +7,7 @@ import fs from "fs";
 import os from "os";
 import path from "path";
 import { launch } from "./browser.js";
+import { english } from "./web.js";
 import { serve, pagePolicy } from "./server.js";
 import { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, solidCount,
         idleKey } from "./page_helpers.js";
@@ -256,7 +257,9 @@ describe("embed options", () => {
     assert.deepEqual(await state(page), start);
     // Locked groups are not shown, and a line says what the teacher set.
     assert.equal(await page.$eval('#buttons button[data-label="x"]', (b) => b.offsetParent), null);
-    assert.match(await page.$eval("#set-by-teacher", (e) => e.textContent), /Set by your teacher: .*Solid.*the camera/);
+    const set = await page.$eval("#set-by-teacher", (e) => e.textContent);
+    assert.ok(set.startsWith(english.words("setByTeacher", { things: "" }).slice(0, -1)) && set.includes(english.words("group.solid")) &&
+              set.includes(english.words("setCamera")), set);
     // The camera locked, a primary drag moves the direction, the one mode left.
     assert.equal(await page.$eval("#modes", (e) => e.hidden), true);
     await drag(page, "left", [300, 300], [310, 300]);

@@ -11,7 +11,7 @@ import { serve } from "./server.js";
 import { PAGE, needPage, assert, f32, settle, open, state, drag, makeLong, solidCount, typeInto } from "./page_helpers.js";
 import { plain, english } from "./web.js";
 import { PRESETS, projectionEntries } from "../../web/page/presets.js";
-import { floatText } from "../../web/words/number_text.js";
+import { floatText, typedNumber } from "../../web/words/number_text.js";
 
 const { words, number: peopleText } = english;
 
@@ -147,14 +147,14 @@ describe("numbers", () => {
     const s = await state(page);
     assert.equal(s.direction[0], dragged([0, 0], Array(10).fill(-3), [])[0]);
     const field = await page.$eval("#direction-x", (e) => [e.value, e.title]);
-    assert.deepEqual(field, [peopleText(s.direction[0]), floatText(s.direction[0])]);
+    assert.deepEqual(field, [peopleText(s.direction[0]), english.exact(s.direction[0])]);
     assert.ok(field[0].startsWith("\u2212") && field[0].length <= 6, field[0]);
     await page.focus("#direction-x");  // edited, the field holds the exact float
-    assert.equal(await page.$eval("#direction-x", (e) => e.value), floatText(s.direction[0]));
-    assert.equal(f32(Number(floatText(s.direction[0]))), s.direction[0], "and it reads back as the float");
+    assert.equal(await page.$eval("#direction-x", (e) => e.value), english.exact(s.direction[0]));
+    assert.equal(f32(typedNumber(english.exact(s.direction[0]))), s.direction[0], "and it reads back as the float");
     const cells = await page.$$eval("#matrix tbody td", (all) => all.map((e) => [e.textContent, e.title, e.getBoundingClientRect().width]));
     assert.equal(cells.length, 16);
-    assert.deepEqual(cells[2].slice(0, 2), [peopleText(s.matrix[0][2]), floatText(s.matrix[0][2])]);
+    assert.deepEqual(cells[2].slice(0, 2), [peopleText(s.matrix[0][2]), english.exact(s.matrix[0][2])]);
     assert.ok(cells.every(([, , w]) => Math.abs(w - cells[0][2]) < 1), "columns of one width: " + cells.map((c) => c[2]));
     assert.equal(await page.$eval("#distance", (e) => e.textContent), peopleText(s.distance));
     assert.equal(await page.$$eval("#matrix thead th[scope=col]", (e) => e.length), 4);

@@ -21,7 +21,7 @@ const stateAt = (d) => ({ direction: d, matrix: [[1, 0, Math.fround(d[0] / d[2])
 
 const COMMON = ["make", "taskValues", "verdictValues", "response", "solution"];
 const BY_WAY = new Map([[SETTLING, { functions: ["closeness"], words: [] }],
-                        [CHOOSING, { functions: ["choices", "choiceWords", "right"], words: ["wrong"] }]]);
+                        [CHOOSING, { functions: ["choices", "choiceWords", "answerWords", "right"], words: ["wrong"] }]]);
 
 // What a kind's row lacks, as words.
 function kindProblems(name, row, catalogues = CATALOGUES) {
@@ -36,7 +36,7 @@ function kindProblems(name, row, catalogues = CATALOGUES) {
   for (const w of ["kind", "task", "how", "solved", "shown", ...way.words]) if (typeof words[w] !== "string") problems.push(`${name}: words.${w}`);
   if (problems.length) return problems;
   const keys = new Set(Object.values(words));
-  if (row.control === CHOOSING) for (const id of row.choices(row.make(seeded(1)))) keys.add(row.choiceWords(id));
+  if (row.control === CHOOSING) for (const id of row.choices(row.make(seeded(1)))) keys.add(row.choiceWords(id)).add(row.answerWords(id));
   for (const [code, catalogue] of Object.entries(catalogues))
     for (const key of keys) if (!(key in catalogue)) problems.push(`${code} lacks ${key}, of ${name}`);
   return problems;

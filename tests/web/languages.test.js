@@ -11,6 +11,8 @@ import { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto
 needPage();
 
 import { CATALOGUES } from "../../web/words/catalogues.js";
+import { makeLanguage } from "../../web/words/language.js";
+import { classify } from "../../web/page/presets.js";
 
 let chromium, site, started;
 before(async () => ({ chromium, site } = started = await chromiumAndPage()));
@@ -35,6 +37,12 @@ describe("the page's languages", () => {
     assert.deepEqual([german.shown.lang, german.shown.x, german.shown.y], ["de", "0,5", "\u22120,25"]);
     assert.equal(german.shown.hash, english.shown.hash);
     assert.equal(german.shown.title, CATALOGUES.de.pageTitle);
+    // The exact float, on focus and in a tooltip, with the decimal comma too.
+    const de = makeLanguage("de"), s = await state(german.page);
+    await german.page.focus("#direction-y");
+    assert.equal(await german.page.$eval("#direction-y", (e) => e.value), de.exact(s.direction[1]));
+    assert.equal(await german.page.$eval("#matrix tbody tr:nth-child(2) td:nth-of-type(3)", (e) => e.title), de.exact(s.matrix[1][2]));
+    await german.page.focus("#direction-x");
     await typeInto(german.page, "#direction-x", "0,75");
     await german.page.keyboard.press("Enter");
     await settle(german.page);
@@ -87,6 +95,58 @@ describe("the page's languages", () => {
       assert.equal(await page.$eval("#notes", (e) => e.hidden), true, "no note for a language it does not have");
       await page.close();
     }
+    // Asked for by lang=, a language it does not have is said, with the one it speaks instead.
+    const { page } = await open(chromium, site.url + "?lang=it");
+    const note = await page.$eval("#notes", (e) => (e.hidden ? "" : e.textContent));
+    assert.ok(note.includes(makeLanguage("en").words("noLanguage", { option: "lang=it", languages: Object.keys(CATALOGUES).join(", "), spoken: "English" })), note);
+    await page.close();
+  });
+
+  // The characters of text inside the element of selector as they are drawn, left to right.
+  const drawnOrder = (page, selector, text) => page.$eval(selector, (e, wanted) => {
+    const walker = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const at = node.data.indexOf(wanted);
+      if (at < 0) continue;
+      const chars = [];
+      for (let k = at; k < at + wanted.length; ++k) {
+        const range = document.createRange();
+        range.setStart(node, k);
+        range.setEnd(node, k + 1);
+        const box = range.getBoundingClientRect();
+        if (box.width > 0) chars.push([box.left + box.width / 2, node.data[k]]);
+      }
+      return chars.sort((a, b) => a[0] - b[0]).map((c) => c[1]).join("");
+    }
+    return "not found: " + wanted;
+  }, text);
+
+  it("Arabic draws a negative number, an angle, a vector and an entry in their own order, left to right", async () => {
+    const ar = makeLanguage("ar");
+    const { page, problems } = await open(chromium, site.url + "?lang=ar#direction=-0.3,0.175,2");
+    await page.$eval("#about", (d) => { d.open = true; });
+    const s = await state(page);
+    const { per } = classify([s.matrix[0][2], s.matrix[1][2]]);
+    const description = await page.$eval("#description", (e) => e.textContent);
+    const angle = description.match(/\u2066\u2068([\d.]+)\u2069°\u2069/);
+    assert.ok(angle, description);
+    for (const text of [ar.vector(per), ar.number(per[0]), angle[0]]) {
+      assert.ok(description.includes(text), text + " in " + description);
+      assert.equal(await drawnOrder(page, "#description", text), text.replace(/[\u2066-\u2069]/g, ""));
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+    // An entry and its value in the exercise's task.
+    const own = await serve(PAGE);  // the exercise's folder as it comes, with its own policy
+    const exercise = await chromium.newPage();
+    await exercise.goto(own.url + "exercise.html?kind=entries&lang=ar", { waitUntil: "load" });
+    await exercise.waitForFunction(() => window.veltranoExercise && window.veltranoExercise.task, { polling: 50, timeout: 10000 });
+    const { entries } = await exercise.evaluate(() => window.veltranoExercise.task);
+    const negative = entries.find((v) => v < 0);
+    for (const text of ["a₁₃", ...(negative === undefined ? [] : [ar.number(negative)])])
+      assert.equal(await drawnOrder(exercise, "#task", text), text);
+    await exercise.close();
+    await own.close();
   });
 
   it("a refusal keeps its type, code and field in every language, through the client from another origin too", async () => {

@@ -211,7 +211,7 @@ describe("the SCORM 1.2 package", () => {
     await answer(refused.sco, refused.picture);
     const told = await refused.sco.evaluate(() => window.problems);
     assert.equal(told[0].code, "lmsRefused");
-    assert.match(told[0].detail, /LMS(Get|Set)Value cmi\.core\.\S+ \((error|erreur) 405 ?: Incorrect Data Type\)/);
+    assert.match(told[0].detail, /LMS(Get|Set)Value cmi\.core\.\S+ \((error|erreur) 405[ \u00a0]?: Incorrect Data Type\)/);
     assert.equal(await refused.sco.$eval("#note", (e) => e.textContent), (await import("../../web/words/fr.js")).default.answersMayNotReach);
     assert.equal(await refused.sco.$eval("#verdict", (e) => e.className), "verdict solved");
     assert.deepEqual(refused.problems, []);

@@ -47,6 +47,9 @@ function serve(folder, { policy = null, extra = {}, types = {}, headers: more = 
     response.writeHead(200, { ...headers, "Content-Type": type(file) || "application/octet-stream" });
     fs.createReadStream(file).pipe(response);
   });
+  // A test that fails before it closes its server must not keep the run waiting.
+  server.unref();
+  server.on("connection", (socket) => socket.unref());
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`, requests,
     close: () => new Promise((done) => { server.closeAllConnections?.(); server.close(done); }),

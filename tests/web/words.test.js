@@ -33,6 +33,8 @@ describe("the words", () => {
     for (const b of ["far", "nearer", "close", "there"]) assert.ok(made.delete("band." + b), "band." + b);
     for (const status of ["incomplete", "passed", "failed", "completed"]) assert.ok(made.delete("status." + status), "status." + status);
     for (const kind of Object.keys(KINDS)) assert.ok(made.delete("kind." + kind), "kind." + kind);
+    // The answers' phrases, by which the verdicts name them.
+    for (const id of KINDS.name.choices()) assert.ok(made.delete(KINDS.name.answerWords(id)), KINDS.name.answerWords(id));
     // The projections the description names: the first preset of each ratio, and any other.
     for (const id of [...new Set(PRESETS.map((p) => classify(projectionEntries(p.direction)).id)), "general"])
       assert.ok(made.delete("describe." + id), "describe." + id);

@@ -17,7 +17,7 @@
 // beside it), actor, language, life, saved (the set it kept before, as
 // text), answered(answer) and setEnded(standing, ms)}; it returns what a
 // course may read and do of it.
-import { chooseLanguage, languageAsked, makeLanguage, speakInMarkup } from "../words/language.js";
+import { chooseLanguage, languageAsked, languageRefused, makeLanguage, speakInMarkup } from "../words/language.js";
 import { quoted } from "../words/number_text.js";
 import { makeLife } from "../page/life.js";
 import { KINDS, KIND_NAMES } from "./kinds.js";
@@ -104,8 +104,11 @@ function contextOf(host) {
     const origin = alone ? parentOrigin(originsOf(config.parentOrigins)) : null;
     if (origin) window.parent.postMessage(message, origin);
   };
+  const problem = makeProblems({ language, note, toParent });
+  const otherLanguage = alone && languageRefused(query.getAll("lang").pop() || config.lang, language);
+  if (otherLanguage) problem("noLanguage", otherLanguage);
   return {
-    host, alone, language, query, config, given, activity, launch, storage, note, toParent, problem: makeProblems({ language, note, toParent }),
+    host, alone, language, query, config, given, activity, launch, storage, note, toParent, problem,
     life: host.life || makeLife(), sessionStart: performance.now(), say: (text) => { host.$("announce").textContent = text; },
   };
 }

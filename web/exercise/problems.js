@@ -19,6 +19,7 @@ export const PROBLEMS = Object.freeze({
   storeFull: REACHING,       // more statements waited than are kept: the oldest is dropped
   lmsRefused: REACHING,      // the LMS refused a call, or answered what cannot be read
   masteryIgnored: null,      // the LMS's mastery score is no plain decimal: the package's pass counts
+  noLanguage: null,          // the language asked for has no catalogue: the one spoken instead is said
   noSolid: null,             // the solid asked for is not the page's: one of chance
   lockUnknown: null,         // a lock the page does not have: the kind's own locks alone
   pageLost: null,            // the frame was taken to another page: reported nothing, its page loaded again

@@ -29,7 +29,7 @@ export function changeWords(before, after, told, ctx) {
       parts.push(words(name ? "sayDirectionNamed" : "sayDirection", { direction: triple(after.direction), name }));
     }
   }
-  return parts.length ? words("saySentence", { parts: parts.join("; ") }) : "";
+  return parts.length ? words("saySentence", { parts: parts.join(words("sentence.separator")) }) : "";
 }
 
 export function makeAnnouncer(region, now, sentence) {

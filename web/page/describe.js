@@ -3,19 +3,17 @@
 // receding axis's length ratio and angle, how far each point's shadow moves
 // per unit of height, and the selected solid's vertices beside their
 // shadows, v and M * v, as the program works them out.
-import { floatText } from "../words/number_text.js";
 import { classify } from "./presets.js";
 
 // The projection of a state in one sentence of the language.
 export function projectionWords(language, s) {
   const c = classify([s.matrix[0][2], s.matrix[1][2]]);
   return language.words("describe." + c.id, { ratio: language.number(c.ratio), angle: language.number(c.angle),
-                                              a: language.number(c.per[0]), b: language.number(c.per[1]) });
+                                              offset: language.vector(c.per) });
 }
 
 // els: {description, summary, vertices (the table), about (its <details>)}.
 export function makeDescription(els, language) {
-  const exact = (v) => "(" + v.map(floatText).join(", ") + ")";
   let rows = [];     // the vertex table's rows, kept to change only their text
   let last = null;   // what show() was last given, for the table once it is opened
 
@@ -34,8 +32,8 @@ export function makeDescription(els, language) {
     rows.forEach(({ cells }, n) => {
       const texts = [String(n + 1), language.vector(points.vertices[n]), language.vector(points.images[n])];
       cells.forEach((cell, k) => { if (cell.textContent !== texts[k]) cell.textContent = texts[k]; });
-      cells[1].title = exact(points.vertices[n]);
-      cells[2].title = exact(points.images[n]);
+      cells[1].title = language.exactVector(points.vertices[n]);
+      cells[2].title = language.exactVector(points.images[n]);
     });
   }
   els.about.addEventListener("toggle", () => { if (els.about.open && last) table(last[2]()); });

@@ -18,7 +18,7 @@
 // is away from the document; its own, alone) and pictureLife (the
 // picture's graphics and frames, which the host also sets aside while it
 // is out of view; else the life)}; it returns the picture's API.
-import { chooseLanguage, languageAsked, makeLanguage, speakInMarkup } from "../words/language.js";
+import { chooseLanguage, languageAsked, languageRefused, makeLanguage, speakInMarkup } from "../words/language.js";
 import { makeAddress } from "./address.js";
 import { changeWords, makeAnnouncer } from "./announce.js";
 import { makeApi } from "./api.js";
@@ -56,6 +56,8 @@ function firstOptions(host, program, language, note) {
   if (!host.standalone) return { ...(host.options ? checkedOptions(host.options, program.table.locks, language) : {}),
                                  ...(host.touch ? { touch: host.touch } : {}) };
   const { options, refused } = queryOptions(location.search, program.table.locks, language);
+  const otherLanguage = languageRefused(new URLSearchParams(location.search).getAll("lang").pop(), language);
+  if (otherLanguage) refused.unshift(otherLanguage);
   if (refused.length) note(language.words("notFromAddress", { refused: refused.join("; ") }));
   return options;
 }

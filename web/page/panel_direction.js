@@ -2,7 +2,7 @@
 // sign or a decimal comma, taken as the nearest float; the exact value
 // shows while a field is edited), and a button for each classical
 // projection of the presets' rows.
-import { floatText, isFloat, typedNumber } from "../words/number_text.js";
+import { isFloat, typedNumber } from "../words/number_text.js";
 import { element } from "./element.js";
 import { PRESETS, projectionEntries } from "./presets.js";
 
@@ -11,7 +11,7 @@ import { PRESETS, projectionEntries } from "./presets.js";
 function directionFields($, language, actions) {
   const fields = [["x", 0], ["y", 1]].map(([axis, index]) => {
     const field = $("direction-" + axis);
-    field.addEventListener("focus", () => { field.value = floatText(actions.now().direction[index]); });
+    field.addEventListener("focus", () => { field.value = language.exact(actions.now().direction[index]); });
     field.addEventListener("blur", () => { field.value = language.number(actions.now().direction[index]); });
     field.addEventListener("change", () => {
       const v = typedNumber(field.value);
@@ -35,7 +35,7 @@ function directionFields($, language, actions) {
       for (const [field, index] of fields) {
         const v = direction[index];
         if (document.activeElement !== field) field.value = language.number(v);
-        field.title = floatText(v);
+        field.title = language.exact(v);
       }
     },
   };

@@ -1,7 +1,6 @@
 // The numbers of the state as a person reads them, each exact float a
 // hover away: the projection matrix, the solid, the camera's distance and
 // what is shown.
-import { floatText } from "../words/number_text.js";
 import { element, setText } from "./element.js";
 
 export function makeNumbers($, program, language) {
@@ -22,12 +21,12 @@ export function makeNumbers($, program, language) {
       const solid = program.table.solids[s.solid - 1];
       setText($("solid"), solid ? language.solidName(solid) : String(s.solid));
       setText($("distance"), language.number(s.distance));
-      $("distance").title = floatText(s.distance);
+      $("distance").title = language.exact(s.distance);
       const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => language.named("caption." + c.caption, c.caption));
       setText($("shown"), on.length ? language.list(on) : language.words("nothingShown"));
       s.matrix.flat().forEach((e, k) => {
         setText(cells[k], language.number(e));
-        cells[k].title = floatText(e);
+        cells[k].title = language.exact(e);
       });
     },
   };

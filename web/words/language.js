@@ -4,7 +4,7 @@
 // language is the instance's, never the module's: two instances in two
 // languages share a document.
 import { CATALOGUES } from "./catalogues.js";
-import { peopleNumber } from "./number_text.js";
+import { floatText, peopleNumber, quoted } from "./number_text.js";
 
 const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 // A language tag's primary subtag, when a catalogue has it ("de-AT" is "de").
@@ -25,15 +25,23 @@ export function languageAsked(search) {
   return asked && /^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$/.test(asked) ? asked : null;
 }
 
+// First-strong isolates, so that in right-to-left text a number, a
+// vector or an entry keeps its own order (an isolate with no letter in it
+// runs left to right) and a name in Arabic stays right to left.
+const FSI = "\u2068", PDI = "\u2069";
+
 // The language of code (a catalogue's), as an instance speaks it.
 export function makeLanguage(code) {
   const own = has(CATALOGUES, code) ? CATALOGUES[code] : CATALOGUES.en;
   const catalogued = (key) => (has(own, key) ? own[key] : has(CATALOGUES.en, key) ? CATALOGUES.en[key] : undefined);
-  // A key's sentence with its named placeholders ({field}) filled.
+  const dir = catalogued("language.dir");
+  const filled = dir === "rtl" ? (value) => FSI + String(value) + PDI : String;
+  // A key's sentence with its named placeholders ({field}) filled, each
+  // value isolated in right-to-left text.
   const words = (key, values = {}) => {
     const text = catalogued(key);
     if (typeof text !== "string") throw new Error(`no words for the key "${key}", not even in English`);
-    return text.replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
+    return text.replace(/\{(\w+)\}/g, (_, name) => filled(values[name]));
   };
   // A name the program gives (a solid's, a caption, what a row does) by
   // its key, or as the program gives it when no catalogue has the key.
@@ -43,15 +51,27 @@ export function makeLanguage(code) {
   };
   const mark = words("number.decimal");
   const number = (x) => peopleNumber(x, mark);
+  // The exact float, as the link writes it, with a minus sign and the language's mark.
+  const exact = (x) => floatText(x).replace(/^-/, "\u2212").replace(".", mark);
+  const vectorOf = (write) => (v) => "(" + v.map(write).join(words("number.separator")) + ")";
   return Object.freeze({
     code: has(CATALOGUES, code) ? code : "en",
-    dir: words("language.dir"),
-    words, named, number,
-    // (0.5, 2) or, where the comma is the decimal mark, (0,5; 2).
-    vector: (v) => "(" + v.map(number).join(words("number.separator")) + ")",
+    dir,
+    words, named, number, exact,
+    // (0.5, 2) or, where the comma is the decimal mark, (0,5; 2); exactly: each float whole.
+    vector: vectorOf(number),
+    exactVector: vectorOf(exact),
     list: (items) => items.join(words("list.separator")),
     solidName: (name) => named("solid." + name, name),
   });
+}
+
+// The note for a language asked (lang=it) that no catalogue has, or null:
+// it names the languages there are and the one spoken instead.
+export function languageRefused(asked, language) {
+  if (!asked || primary(asked) === language.code) return null;
+  return language.words("noLanguage", { option: "lang=" + quoted(asked), languages: Object.keys(CATALOGUES).join(", "),
+                                        spoken: language.words("language.name") });
 }
 
 // A refusal: an Error of its Type whose message is the words of code in
