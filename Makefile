@@ -37,7 +37,7 @@ tests_off_at_first = $(if $(wildcard $(1)/CMakeCache.txt),,-DVELTRANO_TESTS=OFF)
 export NODE_PATH ?= /usr/share/nodejs
 GTEST_WASM = $(WEB_BUILD)/googletest-install/lib/cmake/GTest
 
-.PHONY: all program run test test-build web web-page web-test-build scorm h5p bench package clean
+.PHONY: all program run test test-build web web-page web-test-build scorm h5p bench package words clean
 
 all: program
 
@@ -86,6 +86,11 @@ scorm: web-page
 # The exercise as an H5P content type, and content made with it.
 h5p: web-page
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target veltrano_h5p
+
+# What the page and the exercise show and say in each language, for its
+# teachers to read again: pictures at 390 and 1280 px and the sentences.
+words: web-page tests/web/node_modules/.package-lock.json
+	cd tests/web && node word_sheets.js "$(CURDIR)/$(WEB_BUILD)/page" "$(CURDIR)/docs/words"
 
 # The page and the unit tests built to WebAssembly, against a GoogleTest
 # built from Debian's sources with the same compiler.

@@ -72,7 +72,12 @@ async function main() {
           await pressInPicture(page, row.keys[0]);
           await settle(page);
           const after = await page.evaluate(() => window.veltrano.state());
-          const pictureChanged = !pictureBefore.equals(await canvas.screenshot());
+          // A loaded machine may show the frame a little later: look again for up to two seconds.
+          let pictureChanged = false;
+          for (let tries = 0; tries < 20 && !pictureChanged; ++tries) {
+            if (tries) await new Promise((r) => setTimeout(r, 100));
+            pictureChanged = !pictureBefore.equals(await canvas.screenshot());
+          }
           results.push({ row, before, after, pictureChanged });
         }
         fs.writeFileSync(path.join(out, step.eachKey + ".json"), JSON.stringify(results));

@@ -198,4 +198,30 @@ describe("the page's languages", () => {
     }
     await page.close();
   });
+
+  it("opens the page and the exercise in every catalogue's language, in its direction, with no word of English left", async () => {
+    const own = await serve(PAGE);
+    // The texts of the document's elements, whole.
+    const texts = (page) => page.evaluate(() => [...document.querySelectorAll("body *")].filter((e) => !e.children.length)
+      .map((e) => e.textContent.trim()).filter((t) => t.length > 3));
+    for (const [code, catalogue] of Object.entries(CATALOGUES)) {
+      const english = new Set(Object.entries(CATALOGUES.en).filter(([k, t]) => catalogue[k] !== t).map(([, t]) => t));
+      for (const address of ["index.html?lang=" + code, "exercise.html?kind=match&lang=" + code]) {
+        const page = await chromium.newPage();
+        const problems = [];
+        page.on("pageerror", (e) => problems.push(e.message));
+        await page.goto(own.url + address, { waitUntil: "load" });
+        const frame = address.startsWith("exercise") ? await (await page.$("#frame")).contentFrame() : page;
+        await ready(frame);
+        for (const target of new Set([page, frame])) {
+          assert.deepEqual(await target.evaluate(() => [document.documentElement.lang, document.documentElement.dir]),
+                           [code, catalogue["language.dir"]], address);
+          assert.deepEqual((await texts(target)).filter((t) => english.has(t)), [], address + ": left in English");
+        }
+        assert.deepEqual(problems, [], address);
+        await page.close();
+      }
+    }
+    await own.close();
+  });
 });

@@ -1,8 +1,8 @@
 // Deutsch: die Wörter der Seite, der Übung und ihrer Pakete, mit denselben
 // Schlüsseln und Platzhaltern wie en.js. Fachwörter wie in deutschen
 // Schulbüchern der Darstellenden Geometrie: Parallelprojektion,
-// Orthogonalprojektion, Kavalierprojektion, Kabinettprojektion,
-// Verkürzungsfaktor, Tiefenachse.
+// Orthogonalprojektion, Schrägbild (Kavalier- und Kabinettprojektion),
+// Verkürzungsfaktor, Verzerrungswinkel; die z-Achse senkrecht zur Bildebene.
 export default {
   "language.name": "Deutsch",
   "language.dir": "ltr",

@@ -1,8 +1,8 @@
 // Español: las palabras de la página, del ejercicio y de sus paquetes, con
 // las mismas claves y marcadores que en.js. Términos de los libros de
 // texto de dibujo técnico: proyección paralela, proyección ortogonal,
-// perspectiva caballera, perspectiva de gabinete, coeficiente de reducción,
-// eje de fuga.
+// perspectiva caballera (toda proyección oblicua, nombrada por su
+// coeficiente de reducción: CR 1, CR 1/2), eje de profundidad.
 export default {
   "language.name": "Español",
   "language.dir": "ltr",

@@ -1,7 +1,8 @@
 // Français : les mots de la page, de l'exercice et de leurs paquets, avec
 // les mêmes clés et les mêmes paramètres que en.js. Termes des manuels
 // français : projection parallèle, projection orthogonale, perspective
-// cavalière, coefficient de réduction, axe de fuite.
+// cavalière (toute projection oblique, nommée par son coefficient),
+// coefficient de réduction, fuyantes, angle de fuite.
 export default {
   "language.name": "Français",
   "language.dir": "ltr",
@@ -63,7 +64,7 @@ export default {
   "does.e": "déplacer selon +z",
   "does.o": "tourner le solide en arrière (2, 3, 5 degrés autour de x, y, z)",
   "does.p": "tourner le solide en avant (2, 3, 5 degrés autour de x, y, z)",
-  "does.z": "repère du centre affiché ou non",
+  "does.z": "marque du centre affichée ou non",
   "does.x": "grille affichée ou non",
   "does.c": "axes affichés ou non",
   "does.i": "rayons de projection affichés ou non",
