@@ -11,6 +11,7 @@ import { floatText } from "../../web/words/number_text.js";
 import { serve, pagePolicy } from "./server.js";
 import { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, pageCopy, folderWith,
         solidCount } from "./page_helpers.js";
+import { CATALOGUES } from "../../web/words/catalogues.js";
 
 needPage();
 
@@ -79,11 +80,13 @@ for (const kind of BROWSERS) {
 
       const exercise = await browser.newPage();
       const seen = watchConsole(exercise);
-      await exercise.goto(pathToFileURL(path.join(PAGE, "exercise.html")).href + "?kind=name&solid=tripod", { waitUntil: "load" });
+      // In German: its words are a file of their own, loaded from disk too, by the exercise and its page.
+      await exercise.goto(pathToFileURL(path.join(PAGE, "exercise.html")).href + "?kind=name&solid=tripod&lang=de", { waitUntil: "load" });
       const frame = await (await exercise.$("#frame")).contentFrame();
       await ready(frame);
-      await exercise.waitForFunction(() => document.getElementById("task").textContent.includes("tripod"),
-                                     { timeout: 10000, polling: 100 });
+      await exercise.waitForFunction((tripod) => document.getElementById("task").textContent.includes(tripod),
+                                     { timeout: 10000, polling: 100 }, CATALOGUES.de["solid.tripod"]);
+      assert.equal(await frame.evaluate(() => document.documentElement.lang), "de");
       assert.equal(await exercise.$eval("#note", (e) => e.hidden), true);
       assert.deepEqual(seen, []);
       await exercise.close();

@@ -6,7 +6,9 @@
 // name of the program's table has its words.
 import { after, before, describe, it } from "node:test";
 import { serve } from "./server.js";
-import { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto, folderWith, chromiumAndPage } from "./page_helpers.js";
+import fs from "fs";
+import path from "path";
+import { PAGE, needPage, assert, f32, ready, settle, open, state, call, typeInto, folderWith, pageCopy, chromiumAndPage } from "./page_helpers.js";
 
 needPage();
 
@@ -223,5 +225,29 @@ describe("the page's languages", () => {
       }
     }
     await own.close();
+  });
+
+  it("loads only the words it speaks: none but its own bundle's in English, one file in German, and says so when that file is missing", async () => {
+    const own = await serve(PAGE);
+    const asked = () => own.requests.map((r) => r.url.split("?")[0]).filter((u) => u.includes("/words/"));
+    for (const [address, files] of [["index.html?lang=en", []], ["index.html?lang=de", ["/words/de.js"]],
+                                    ["exercise.html?kind=match&lang=ar", ["/words/ar.js"]]]) {
+      own.requests.length = 0;
+      const page = await chromium.newPage();
+      await page.goto(own.url + address, { waitUntil: "load" });
+      await ready(address.startsWith("exercise") ? await (await page.$("#frame")).contentFrame() : page);
+      assert.deepEqual([...new Set(asked())], files, address);
+      await page.close();
+    }
+    await own.close();
+    // A folder without the German file: the page speaks English and says why.
+    const lacking = await serve(pageCopy((folder) => fs.rmSync(path.join(folder, "words", "de.js"))));
+    const { page, problems } = await open(chromium, lacking.url + "?lang=de");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    const note = await page.$eval("#notes", (e) => e.textContent);
+    assert.ok(note.includes(makeLanguage("en").words("languageNotLoaded", { option: "lang=de", file: "words/de.js", spoken: "English" })), note);
+    assert.deepEqual(problems.filter((p) => !/404|words\/de\.js/.test(p)), [], "nothing but the missing file");
+    await page.close();
+    await lacking.close();
   });
 });

@@ -5,6 +5,8 @@ import fs from "fs";
 import path from "path";
 import { fileURLToPath } from "url";
 import { makeLanguage } from "../../web/words/language.js";
+// Every catalogue at hand, as the H5P library has them, so that a test may speak any language.
+import "../../web/words/catalogues.js";
 
 export const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
 

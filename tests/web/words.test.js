@@ -16,7 +16,7 @@ const MARKUP = ["index.html", "exercise.html"].map((f) => fs.readFileSync(path.j
 
 describe("the words", () => {
   it("are all there for every words() of the parts, and all in use", () => {
-    const { words: catalogueFiles, ...code } = Object.fromEntries(Object.entries(sources()).map(([k, v]) => [k.startsWith("words/") ? "words" : k, v]));
+    const { words: catalogueFiles, ...code } = Object.fromEntries(Object.entries(sources()).map(([k, v]) => [/^words\/[a-z]{2,3}$/.test(k) ? "words" : k, v]));
     const all = Object.values(code).join("\n");
     // By words("key"), as a refusal's [TypeError, "key"] or refusal(TypeError, "key", ...), or in the markup.
     const asked = new Set([...all.matchAll(/words\("([^"]+)"|(?:\[|refusal\((?:\w+, )?|refused\()(?:Type|Range)?Error, "([^"]+)"/g), ...MARKUP.matchAll(/data-word(?:-label|-title)?="([^"]+)"/g)]

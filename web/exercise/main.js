@@ -31,10 +31,15 @@ import { makeProblems } from "./problems.js";
 import { parentOrigin, sessionStore, takeLaunch } from "./xapi.js";
 
 // The language: lang= (or the package's data-lang) alone, the host's inside another page; else the reader's.
+// The code of the language the exercise speaks, whose words must be at hand before it starts.
+export function spokenCode(host) {
+  const asked = host.standalone ? languageAsked(location.search) || languageAsked("?lang=" + (host.$("exercise").dataset.lang || ""))
+                                : host.language || document.documentElement.lang || null;
+  return chooseLanguage(asked, navigator.languages || []);
+}
+
 function languageOf(host, alone) {
-  const asked = alone ? languageAsked(location.search) || languageAsked("?lang=" + (host.$("exercise").dataset.lang || ""))
-                      : host.language || document.documentElement.lang || null;
-  const language = makeLanguage(chooseLanguage(asked, navigator.languages || []));
+  const language = makeLanguage(spokenCode(host));
   speakInMarkup(language, alone ? document.documentElement : host.body, host.body);
   return language;
 }

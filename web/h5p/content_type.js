@@ -19,6 +19,8 @@
 import exerciseHtml from "../exercise.html";
 import pageHtml from "../index.html";
 import { startExercise } from "../exercise/main.js";
+// Every language at once: instances in several languages share the document.
+import "../words/catalogues.js";
 import { makeLife } from "../page/life.js";
 import { startPage } from "../page/main.js";
 import { buildMarkup, markupOf } from "./markup.js";

@@ -43,9 +43,14 @@ import { makeTouch } from "./touch.js";
 // The language first: every word after it is in it. The page alone takes
 // lang= or the reader's preferences; inside another page, the language
 // that page gives, or its document's.
-function languageOf(host) {
+// The code of the language the page speaks, whose words must be at hand before it starts.
+export function spokenCode(host) {
   const asked = host.standalone ? languageAsked(location.search) : host.language || document.documentElement.lang || null;
-  const language = makeLanguage(chooseLanguage(asked, navigator.languages || []));
+  return chooseLanguage(asked, navigator.languages || []);
+}
+
+function languageOf(host) {
+  const language = makeLanguage(spokenCode(host));
   speakInMarkup(language, host.root, host.body);
   if (host.standalone) document.title = language.words("pageTitle");
   return language;

@@ -252,4 +252,5 @@ export default {
   "answer.cabinet": "إسقاط مائل نصف العمق (كابينت)",
   "answer.general": "إسقاط من نوع آخر",
   noLanguage: "{option}: هذه اللغة غير متوفرة هنا ({languages})؛ لغة الصفحة: {spoken}",
+  languageNotLoaded: "{option}: تعذّر تحميل كلمات هذه اللغة ({file})؛ لغة الصفحة: {spoken}",
 };

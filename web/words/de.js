@@ -250,4 +250,5 @@ export default {
   "answer.cabinet": "Kabinettprojektion (Schrägbild mit Verkürzungsfaktor ½)",
   "answer.general": "Projektion anderer Art",
   noLanguage: "{option}: Diese Sprache gibt es hier nicht ({languages}); die Seite ist auf {spoken}",
+  languageNotLoaded: "{option}: Die Wörter dieser Sprache ({file}) ließen sich nicht laden; die Seite ist auf {spoken}",
 };

@@ -260,4 +260,5 @@ export default {
   "answer.cabinet": "a cabinet projection",
   "answer.general": "a projection of another kind",
   noLanguage: "{option}: there is no such language here ({languages}); the page speaks {spoken}",
+  languageNotLoaded: "{option}: its words ({file}) could not be loaded; the page speaks {spoken}",
 };

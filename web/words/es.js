@@ -250,4 +250,5 @@ export default {
   "answer.cabinet": "perspectiva caballera con coeficiente de reducción 1/2",
   "answer.general": "perspectiva caballera con otro coeficiente",
   noLanguage: "{option}: este idioma no está disponible aquí ({languages}); idioma de la página: {spoken}",
+  languageNotLoaded: "{option}: no se pudieron cargar las palabras de este idioma ({file}); idioma de la página: {spoken}",
 };

@@ -250,4 +250,5 @@ export default {
   "answer.cabinet": "perspective cavalière de coefficient 0,5",
   "answer.general": "perspective cavalière d’un autre coefficient",
   noLanguage: "{option}\u00a0: cette langue n’est pas disponible ici ({languages})\u202f; langue de la page\u00a0: {spoken}",
+  languageNotLoaded: "{option}\u00a0: les mots de cette langue ({file}) n’ont pas pu être chargés\u202f; langue de la page\u00a0: {spoken}",
 };

@@ -3,10 +3,25 @@
 // with its decimal mark, its vectors and lists with its separators. The
 // language is the instance's, never the module's: two instances in two
 // languages share a document.
-import { CATALOGUES } from "./catalogues.js";
+import ENGLISH from "./en.js";
+import { LANGUAGES } from "./codes.js";
 import { floatText, peopleNumber, quoted } from "./number_text.js";
 
 const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
+// The catalogues at hand, by code: English's always, the others once added.
+const catalogues = new Map([["en", ENGLISH]]);
+
+// Adds code's catalogue, if it is one of the languages and whole: a plain
+// object with a sentence for each of English's keys; else nothing.
+export function addCatalogue(code, words) {
+  if (!LANGUAGES.includes(code) || catalogues.has(code) || !words || typeof words !== "object") return false;
+  if (!Object.keys(ENGLISH).every((key) => has(words, key) && typeof words[key] === "string")) return false;
+  catalogues.set(code, Object.freeze({ ...words }));
+  return true;
+}
+
+// Whether code's catalogue is at hand.
+export const hasCatalogue = (code) => catalogues.has(code);
 // A language tag's primary subtag, when a catalogue has it ("de-AT" is "de").
 const primary = (tag) => (typeof tag === "string" ? tag.toLowerCase().split("-")[0] : "");
 
@@ -14,7 +29,7 @@ const primary = (tag) => (typeof tag === "string" ? tag.toLowerCase().split("-")
 // else the first of preferred (navigator.languages) that a catalogue has,
 // by its primary subtag; else English.
 export function chooseLanguage(asked, preferred = []) {
-  const chosen = [asked, ...preferred].find((tag) => has(CATALOGUES, primary(tag)));
+  const chosen = [asked, ...preferred].find((tag) => LANGUAGES.includes(primary(tag)));
   return chosen ? primary(chosen) : "en";
 }
 
@@ -32,8 +47,8 @@ const FSI = "\u2068", PDI = "\u2069";
 
 // The language of code (a catalogue's), as an instance speaks it.
 export function makeLanguage(code) {
-  const own = has(CATALOGUES, code) ? CATALOGUES[code] : CATALOGUES.en;
-  const catalogued = (key) => (has(own, key) ? own[key] : has(CATALOGUES.en, key) ? CATALOGUES.en[key] : undefined);
+  const own = catalogues.get(code) || ENGLISH;
+  const catalogued = (key) => (has(own, key) ? own[key] : has(ENGLISH, key) ? ENGLISH[key] : undefined);
   const dir = catalogued("language.dir");
   const filled = dir === "rtl" ? (value) => FSI + String(value) + PDI : String;
   // A key's sentence with its named placeholders ({field}) filled, each
@@ -55,7 +70,7 @@ export function makeLanguage(code) {
   const exact = (x) => floatText(x).replace(/^-/, "\u2212").replace(".", mark);
   const vectorOf = (write) => (v) => "(" + v.map(write).join(words("number.separator")) + ")";
   return Object.freeze({
-    code: has(CATALOGUES, code) ? code : "en",
+    code: catalogues.has(code) ? code : "en",
     dir,
     words, named, number, exact,
     // (0.5, 2) or, where the comma is the decimal mark, (0,5; 2); exactly: each float whole.
@@ -66,12 +81,15 @@ export function makeLanguage(code) {
   });
 }
 
-// The note for a language asked (lang=it) that no catalogue has, or null:
-// it names the languages there are and the one spoken instead.
+// The note for a language asked (lang=it) that is not there, or whose
+// catalogue could not be loaded, or null: it names the languages there
+// are (or the file) and the one spoken instead.
 export function languageRefused(asked, language) {
   if (!asked || primary(asked) === language.code) return null;
-  return language.words("noLanguage", { option: "lang=" + quoted(asked), languages: Object.keys(CATALOGUES).join(", "),
-                                        spoken: language.words("language.name") });
+  const spoken = language.words("language.name");
+  if (LANGUAGES.includes(primary(asked)))
+    return language.words("languageNotLoaded", { option: "lang=" + quoted(asked), file: "words/" + primary(asked) + ".js", spoken });
+  return language.words("noLanguage", { option: "lang=" + quoted(asked), languages: LANGUAGES.join(", "), spoken });
 }
 
 // A refusal: an Error of its Type whose message is the words of code in
