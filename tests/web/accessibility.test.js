@@ -11,6 +11,7 @@ needPage();
 
 import { KINDS } from "../../web/exercise/kinds.js";
 import { createRequire } from "module";
+import { LANGUAGES } from "../../web/words/codes.js";
 
 const require = createRequire(import.meta.url);
 
@@ -47,6 +48,8 @@ describe("axe-core", () => {
     ["touch=direct", "?touch=direct", { touch: true }],
     ["size=640x480", "?size=640x480", {}],
     ["a refused option", "?lock=everything", {}],
+    // Every language, every part open: its words, its direction, its lang.
+    ...LANGUAGES.map((code) => [`lang=${code}`, `?lang=${code}`, {}, (page) => page.$$eval("details", (all) => all.forEach((d) => { d.open = true; }))]),
   ];
   for (const [name, query, view, prepare] of cases) {
     it(`finds nothing with ${name}`, async () => {

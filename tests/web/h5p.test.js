@@ -235,6 +235,17 @@ for (const kind of ["chromium", "firefox"]) {
       assert.deepEqual(problems, []);
     });
 
+    it("keeps each instance's language: a German one and an Arabic one in one document", async () => {
+      const mixed = await open("?contents=first,second&lang-first=de&lang-second=ar");
+      await mixed.waitForFunction(() => H5P.instances.every((i) => i.exercise && i.exercise.task), { polling: 50, timeout: 15000 });
+      const [de, ar] = [makeLanguage("de"), makeLanguage("ar")];
+      const tasks = await mixed.$$eval('[id$="-task"]', (all) => all.map((e) => [e.closest("[lang]").lang, e.textContent]));
+      assert.deepEqual(tasks, [["de", de.words("taskMatch", { solid: de.solidName("cube") })],
+                               ["ar", ar.words("taskName", { solid: ar.solidName("tripod") })]]);
+      await mixed.close();
+      assert.deepEqual(problems, []);
+    });
+
     it("clamps a pass above the tasks, and refuses a task its locks make impossible, in the teacher's words", async () => {
       const other = await open("?contents=third,fourth");
       await other.waitForFunction(() => H5P.instances[0].exercise.task && document.getElementById("veltrano-2-task").textContent,

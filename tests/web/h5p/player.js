@@ -3,6 +3,7 @@
 //   player.html?contents=first,second   the contents played, in this order (these two by default)
 //   player.html?state-first={...}       the state a host kept of a content, handed back as H5P core reads it
 //                                       (contentUserData[0].state), and so to the content as its previousState
+//   player.html?lang-first=de           a content's language, as its metadata's defaultLanguage
 "use strict";
 window.xapi = [];
 const query = new URLSearchParams(location.search);
@@ -12,6 +13,7 @@ window.players = (async () => {
   const options = (folder) => ({
     id: folder, h5pJsonPath: folder, frameJs: "dist/frame.bundle.js", frameCss: "dist/styles/h5p.css", embedType: "div", frame: false,
     ...(query.has("state-" + folder) ? { saveFreq: 3600, contentUserData: [{ state: query.get("state-" + folder) }] } : {}),
+    ...(query.has("lang-" + folder) ? { metadata: { title: folder, license: "U", defaultLanguage: query.get("lang-" + folder) } } : {}),
   });
   for (const name of names) {
     const box = document.createElement("div");
