@@ -29,7 +29,7 @@ args = parser.parse_args()
 
 rows = []  # (figure, value, floor, unit), or (figure, None, None, unit, why) for one not measured
 # What index.html loads.
-PAGE_FILES = ("index.html", "page.css", "page.js", "veltrano.js")
+PAGE_FILES = ("index.html", "page.css", "page.js", "veltrano.js", "words/en.js")  # what index.html loads in English
 
 
 def kernel():

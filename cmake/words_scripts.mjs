@@ -1,5 +1,5 @@
-// Writes each language's catalogue but English's (which the bundles hold)
-// as the classic script the page and the exercise load when they speak it:
+// Writes each language's catalogue as the classic script the page and the
+// exercise load when they speak it (English's too where another cannot be):
 // it hands its words to the script element that loads it, in a "words" event.
 // node words_scripts.mjs <folder> <code>...
 import fs from "fs";

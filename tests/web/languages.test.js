@@ -15,6 +15,7 @@ needPage();
 import { CATALOGUES } from "../../web/words/catalogues.js";
 import { makeLanguage } from "../../web/words/language.js";
 import { classify } from "../../web/page/presets.js";
+import { NO_WORDS } from "../../web/words/load.js";
 
 let chromium, site, started;
 before(async () => ({ chromium, site } = started = await chromiumAndPage()));
@@ -227,10 +228,10 @@ describe("the page's languages", () => {
     await own.close();
   });
 
-  it("loads only the words it speaks: none but its own bundle's in English, one file in German, and says so when that file is missing", async () => {
+  it("loads only the words it speaks, one file, and English's where that file is missing, saying so; none at all said too", async () => {
     const own = await serve(PAGE);
     const asked = () => own.requests.map((r) => r.url.split("?")[0]).filter((u) => u.includes("/words/"));
-    for (const [address, files] of [["index.html?lang=en", []], ["index.html?lang=de", ["/words/de.js"]],
+    for (const [address, files] of [["index.html?lang=en", ["/words/en.js"]], ["index.html?lang=de", ["/words/de.js"]],
                                     ["exercise.html?kind=match&lang=ar", ["/words/ar.js"]]]) {
       own.requests.length = 0;
       const page = await chromium.newPage();
@@ -249,5 +250,13 @@ describe("the page's languages", () => {
     assert.deepEqual(problems.filter((p) => !/404|words\/de\.js/.test(p)), [], "nothing but the missing file");
     await page.close();
     await lacking.close();
+    // A folder with no words at all: the page says so, in the one language there is then.
+    const bare = await serve(pageCopy((folder) => fs.rmSync(path.join(folder, "words"), { recursive: true })));
+    const none = await chromium.newPage();
+    await none.goto(bare.url + "?lang=de", { waitUntil: "load" });
+    await none.waitForFunction(() => !document.getElementById("notes").hidden, { polling: 50, timeout: 15000 });
+    assert.equal(await none.$eval("#notes", (e) => e.textContent), NO_WORDS);
+    await none.close();
+    await bare.close();
   });
 });

@@ -11,31 +11,18 @@ import path from "path";
 import { launch, FONT_SETS } from "./browser.js";
 import { serve, pagePolicy } from "./server.js";
 import { PAGE, needPage, assert, ready, settle, pageCopy } from "./page_helpers.js";
+import ENGLISH from "../../web/words/en.js";
 
 needPage();
 
 const SIZES = [[390, 844, true], [844, 390, true], [820, 1180, true], [1024, 768], [1280, 800], [1366, 650], [1920, 1080]];
 
-// English's catalogue in a built script, every sentence twice over
-// (placeholders and the language's own keys kept): the catalogue's object
-// found by its first key and read up to its closing brace.
-function doubledEnglish(script) {
-  const start = script.indexOf('{"language.name":"English"');
-  assert.ok(start >= 0, "the script holds English's catalogue");
-  let end = start, depth = 0, quote = null;
-  for (; end < script.length; ++end) {
-    const c = script[end];
-    if (quote) {
-      if (c === "\\") end += 1;
-      else if (c === quote) quote = null;
-    } else if (c === '"' || c === "'" || c === "`") quote = c;
-    else if (c === "{") depth += 1;
-    else if (c === "}" && --depth === 0) break;
-  }
-  const catalogue = new Function("return " + script.slice(start, end + 1))();
-  const doubled = Object.fromEntries(Object.entries(catalogue).map(([k, v]) => [k, /^(language|number|list)\./.test(k) ? v :
+// English's catalogue as the page loads it, every sentence twice over
+// (placeholders and the language's own keys kept).
+function doubledEnglish() {
+  const doubled = Object.fromEntries(Object.entries(ENGLISH).map(([k, v]) => [k, /^(language|number|list|sentence)\./.test(k) ? v :
     v.split(/(\{\w+\})/).map((p) => (p.startsWith("{") ? p : p + p)).join("")]));
-  return script.slice(0, start) + JSON.stringify(doubled) + script.slice(end + 1);
+  return `document.currentScript.dispatchEvent(new CustomEvent("words",{detail:${JSON.stringify(doubled)}}));\n`;
 }
 
 let site, pseudo;
@@ -43,8 +30,7 @@ before(async () => {
   site = await serve(PAGE, { policy: pagePolicy(PAGE) });
   // A language whose every sentence is English's twice over, in a copy of the page.
   pseudo = await serve(pageCopy((folder) => {
-    const file = path.join(folder, "page.js");
-    fs.writeFileSync(file, doubledEnglish(fs.readFileSync(file, "utf8")));
+    fs.writeFileSync(path.join(folder, "words", "en.js"), doubledEnglish());
   }), { policy: pagePolicy(PAGE) });
 });
 after(async () => {

@@ -27,9 +27,9 @@ import { LANGUAGES } from "../../web/words/codes.js";
 const require = createRequire(import.meta.url);
 const SCRIPT = path.join(__dirname, "..", "..", "cmake", "scorm_package.cmake");
 // The package's files: the page's and the exercise's, and the words of every
-// language but English's (inside the scripts) for a package the learner's own language speaks.
+// language for a package the learner's own language speaks.
 const FILES = ["index.html", "page.js", "page.css", "veltrano.js", "exercise.html", "exercise.js", "exercise.css",
-               ...LANGUAGES.filter((code) => code !== "en").map((code) => `words/${code}.js`)];
+               ...LANGUAGES.map((code) => `words/${code}.js`)];
 
 // The package as `make scorm` writes it with these parameters ({kind, tasks, pass}), unzipped into a folder.
 function packaged(parameters = {}) {
@@ -129,9 +129,9 @@ describe("the SCORM 1.2 package", () => {
   it("holds every file it loads inside its folder, and a manifest with what SCORM 1.2 requires", () => {
     const pkg = packaged();
     assert.deepEqual([...pkg.entries].sort(), ["imsmanifest.xml", ...FILES].sort());
-    // One language's package carries only its words.
+    // One language's package carries only its words, and English's where those cannot be loaded.
     const german = packaged({ lang: "de" });
-    assert.deepEqual([...german.entries].filter((e) => e.startsWith("words/")), ["words/de.js"]);
+    assert.deepEqual([...german.entries].filter((e) => e.startsWith("words/")).sort(), ["words/de.js", "words/en.js"]);
     for (const entry of pkg.entries) assert.ok(!path.isAbsolute(entry) && !entry.split("/").includes(".."), entry);
     assert.deepEqual(manifestProblems(pkg.manifest, pkg.entries), []);
     // Its defaults: any kind, three tasks, all three to pass.

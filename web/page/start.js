@@ -1,8 +1,8 @@
 // The page alone in its document (index.html): one picture, its markup the
 // document's. The entry of page.js: the page starts once the words of the
-// language it speaks are at hand.
+// language it speaks are at hand (and says so, if none can be).
 import { startPage, spokenCode } from "./main.js";
-import { loadCatalogue } from "../words/load.js";
+import { NO_WORDS, loadWords } from "../words/load.js";
 
 const host = {
   $: (id) => document.getElementById(id),
@@ -13,4 +13,8 @@ const host = {
   // veltrano.js comes after this script: both have run when the document's content is loaded.
   begin: new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true })),
 };
-loadCatalogue(spokenCode(host)).then(() => startPage(host));
+loadWords(spokenCode(host)).then((spoken) => {
+  if (spoken) return startPage(host);
+  host.$("notes").textContent = NO_WORDS;
+  host.$("notes").hidden = false;
+});

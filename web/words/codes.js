@@ -1,5 +1,5 @@
 // The languages there are, by their codes: one list, read by the choice
-// of language (which needs no catalogue but English's to choose), the
-// build (each of these but English is a file of its own beside the page)
-// and web/words/catalogues.js, which holds them all.
+// of language (which needs no catalogue to choose), the build (each is a
+// file of its own beside the page, words/<code>.js) and
+// web/words/catalogues.js, which holds them all.
 export const LANGUAGES = Object.freeze(["en", "de", "fr", "es", "ar"]);

@@ -3,19 +3,20 @@
 // with its decimal mark, its vectors and lists with its separators. The
 // language is the instance's, never the module's: two instances in two
 // languages share a document.
-import ENGLISH from "./en.js";
 import { LANGUAGES } from "./codes.js";
 import { floatText, peopleNumber, quoted } from "./number_text.js";
 
 const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
-// The catalogues at hand, by code: English's always, the others once added.
-const catalogues = new Map([["en", ENGLISH]]);
+// The catalogues at hand, by code, once added (catalogues.js adds them
+// all; the page and the exercise alone load only the one they speak).
+const catalogues = new Map();
+const OWN_KEYS = ["language.name", "language.dir", "number.decimal", "number.separator", "list.separator", "sentence.separator"];
 
-// Adds code's catalogue, if it is one of the languages and whole: a plain
-// object with a sentence for each of English's keys; else nothing.
+// Adds code's catalogue, if it is one of the languages and reads as one: a
+// plain object of sentences, its own keys among them; else nothing.
 export function addCatalogue(code, words) {
-  if (!LANGUAGES.includes(code) || catalogues.has(code) || !words || typeof words !== "object") return false;
-  if (!Object.keys(ENGLISH).every((key) => has(words, key) && typeof words[key] === "string")) return false;
+  if (!LANGUAGES.includes(code) || catalogues.has(code) || !words || typeof words !== "object" || Array.isArray(words)) return false;
+  if (!OWN_KEYS.every((key) => has(words, key)) || !Object.values(words).every((text) => typeof text === "string")) return false;
   catalogues.set(code, Object.freeze({ ...words }));
   return true;
 }
@@ -47,8 +48,9 @@ const FSI = "\u2068", PDI = "\u2069";
 
 // The language of code (a catalogue's), as an instance speaks it.
 export function makeLanguage(code) {
-  const own = catalogues.get(code) || ENGLISH;
-  const catalogued = (key) => (has(own, key) ? own[key] : has(ENGLISH, key) ? ENGLISH[key] : undefined);
+  const english = catalogues.get("en") || {};
+  const own = catalogues.get(code) || english;
+  const catalogued = (key) => (has(own, key) ? own[key] : has(english, key) ? english[key] : undefined);
   const dir = catalogued("language.dir");
   const filled = dir === "rtl" ? (value) => FSI + String(value) + PDI : String;
   // A key's sentence with its named placeholders ({field}) filled, each

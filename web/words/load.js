@@ -2,8 +2,8 @@
 // runs this bundle, as a classic script (so that it loads from disk and in
 // a frame of an opaque origin), through a Trusted Types policy that admits
 // only those files. The file hands its words to the script element that
-// loaded it, in a "words" event: nothing global. English is inside the
-// bundle; any other language is loaded only when it is spoken.
+// loaded it, in a "words" event: nothing global. Only the language spoken
+// is loaded; English's only where that one cannot be.
 import { LANGUAGES } from "./codes.js";
 import { addCatalogue, hasCatalogue } from "./language.js";
 
@@ -27,9 +27,12 @@ function wordsUrl(code) {
   return policy.createScriptURL(url);
 }
 
-// A promise of whether code's catalogue is at hand: at once for English or
-// one already loaded; false, never a rejection, for a language there is not
-// or a file that fails, so that the caller speaks English and says why.
+// What is said, in the one language there is then, when no words at all could be loaded.
+export const NO_WORDS = "The page cannot start: its words (words/en.js) could not be loaded. Check that its folder is whole.";
+
+// A promise of whether code's catalogue is at hand: at once for one
+// already loaded; false, never a rejection, for a language there is not or
+// a file that fails, so that the caller loads English and says why.
 export function loadCatalogue(code) {
   if (hasCatalogue(code)) return Promise.resolve(true);
   if (!LANGUAGES.includes(code)) return Promise.resolve(false);
@@ -51,3 +54,6 @@ export function loadCatalogue(code) {
   pending.set(code, loading);
   return loading;
 }
+
+// A promise of whether words can be spoken: code's, else English's.
+export const loadWords = (code) => loadCatalogue(code).then((taken) => taken || loadCatalogue("en"));
