@@ -42,7 +42,7 @@ export default {
   "solid.tripod": "Dreibein",
   "caption.backward": "rückwärts",
   "caption.forward": "vorwärts",
-  "caption.centre marker": "Mittelpunktmarke",
+  "caption.centre marker": "Mittel\u00adpunkt\u00admarke",
   "caption.grid": "Gitter",
   "caption.axes": "Achsen",
   "caption.rays": "Strahlen",
