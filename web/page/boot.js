@@ -7,40 +7,51 @@ import { quoted } from "../words/number_text.js";
 // How long a program has to start before the page says it did not.
 const START_WITHIN = 15000;
 
-// events: {failed(text), started(Module), frame(), lost(isLost), touchTaken(e)};
-// begin: a promise of the time to start (the document's scripts having
-// run, when the program's comes after this one), or null for now. Returns
-// the program's Module.
-export function bootProgram(canvas, language, events, begin) {
+// The program started now, for whoever listens later (the page once its
+// words are at hand): what it says before then is kept, what it is drawn
+// meanwhile goes unheard. begin: a promise of the time to start (the
+// document's scripts having run, when the program's comes after this
+// one), or null for now. Returns {listen(language, events)}, where events:
+// {failed(text), started(Module), frame(), lost(isLost), touchTaken(e)}.
+export function startProgram(canvas, begin) {
+  let heard = null;
+  const kept = [];
+  const tell = (name, ...args) => (heard ? heard[name](...args) : kept.push([name, args]));
   let failed = false;
-  const fail = (text) => {
+  // A failure by its words' key (and their reason), said in the listener's language.
+  const fail = (key, reason) => {
     if (failed) return;
     failed = true;
-    events.failed(text);
+    tell("failed", key, reason);
   };
-  const notCompiled = (error) => fail(language.words("programNotCompiled", { reason: quoted((error && error.message) || error, 120) }));
+  const notCompiled = (error) => fail("programNotCompiled", quoted((error && error.message) || error, 120));
   const moduleArg = {
     canvas,
     arguments: [],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onNoWebGL: () => fail(language.words("noWebGL")),
+    onNoWebGL: () => fail("noWebGL"),
     onLoadFailed: notCompiled,
-    onContextLost: (isLost) => events.lost(isLost),
-    onFrame: () => events.frame(),
-    touchTaken: (e) => events.touchTaken(e),
-    postRun: [() => { if (!failed) events.started(moduleArg); }],
+    onContextLost: (isLost) => tell("lost", isLost),
+    onFrame: () => { if (heard) heard.frame(); },
+    touchTaken: (e) => (heard ? heard.touchTaken(e) : false),
+    postRun: [() => { if (!failed) tell("started", moduleArg); }],
   };
   // Once the document's scripts have run, a program that could not be
   // fetched or run is said at once, one that never starts within seconds.
   function create() {
     const create = globalThis.createVeltrano;
-    if (typeof create !== "function") return fail(language.words("programNotLoaded"));
-    const timer = setTimeout(() => fail(language.words("programNotStarted")), START_WITHIN);
+    if (typeof create !== "function") return fail("programNotLoaded");
+    const timer = setTimeout(() => fail("programNotStarted"), START_WITHIN);
     moduleArg.postRun.push(() => clearTimeout(timer));
     create(moduleArg).catch(notCompiled);
   }
   if (begin) begin.then(create);
   else create();
-  return moduleArg;
+  return {
+    listen(language, events) {
+      heard = { ...events, failed: (key, reason) => events.failed(language.words(key, reason === undefined ? {} : { reason })) };
+      for (const [name, args] of kept.splice(0)) heard[name](...args);
+    },
+  };
 }

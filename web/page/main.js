@@ -22,7 +22,7 @@ import { chooseLanguage, languageAsked, languageRefused, makeLanguage, speakInMa
 import { makeAddress } from "./address.js";
 import { changeWords, makeAnnouncer } from "./announce.js";
 import { makeApi } from "./api.js";
-import { bootProgram } from "./boot.js";
+import { startProgram } from "./boot.js";
 import { listenToParent } from "./bridge.js";
 import { makeController } from "./controller.js";
 import { makeDescription } from "./describe.js";
@@ -206,7 +206,8 @@ export function startPage(host) {
   // The focus ring for the keyboard only: Tab shows it, a pointer hides it.
   life.on(document, "keydown", (e) => { if (e.key === "Tab") host.body.classList.add("keyboard"); }, true);
   life.on(document, "pointerdown", () => host.body.classList.remove("keyboard"), true);
-  bootProgram(canvas, language, {
+  // The program, started already by a page alone while its words loaded.
+  (host.program || startProgram(canvas, host.begin)).listen(language, {
     failed: (text) => { failure.failed(text); rejectReady(new Error(text)); },
     started: (Module) => {
       run = started(host, Module, { language, canvas, life, pictureLife, sizing, touch, failure, note, reportChange });
@@ -216,7 +217,7 @@ export function startPage(host) {
     frame: () => { if (run && run.built) run.follower.frameDrawn(); },
     lost: (isLost) => { if (!(run && run.picture.away())) failure.lost(isLost); },
     touchTaken: (e) => touch.takes(e),
-  }, host.begin);
+  });
   if (host.standalone) {
     window.veltrano = api;
     listenToParent(api, listeners, () => run && run.follower.shown(), host.root, language);
