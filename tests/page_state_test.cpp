@@ -108,6 +108,18 @@ TEST_F(PageStateTest, TheControlsListHoldsEveryRowAndEverySolidsName) {
     EXPECT_NE(json.find("\"group\": \"pan\", \"label\": \"a\", \"keys\": \"aA\""), std::string::npos);
 }
 
+// Each solid's outline as the page draws it on paper: its strokes, in order.
+TEST_F(PageStateTest, TheStrokesListHoldsEachSolidsOutline) {
+    const PageStrokesJson strokes = pageStrokesJson();
+    EXPECT_FALSE(strokes.overflowed);
+    EXPECT_EQ(std::string(strokes.text).substr(0, 16), "[[[1, 2, 5, 3], ");
+    std::size_t opened = 0;
+    for (const char* c = strokes.text; *c; ++c) opened += *c == '[';
+    std::size_t expected = 1 + kSolidCount;
+    for (const SolidShape& s : kSolids) expected += s.strokeCount;
+    EXPECT_EQ(opened, expected);
+}
+
 TEST(PageTextTest, NumbersQuotesAndACutShortText) {
     PageText<64> t{};
     t.add(-120), t.add(' '), t.add(0), t.add(' ');
@@ -210,27 +222,38 @@ TEST_F(PageStateTest, DirectionsAndCentresBeyondTheirBoundsAreRefused) {
     EXPECT_NEAR(camera.distance(), kCameraStart.distance, 0.1);  // 19.988 at 1e6, where 1e9 gave 0
 }
 
-// The images beside the vertices are the ones the frame draws in blue.
+// The images beside the vertices are the ones the frame draws in blue, and
+// the goal's those it draws in orange.
 TEST_F(PageStateTest, TheSolidsPointsAreItsVerticesAndTheImagesTheFrameDraws) {
     for (int s = 1; s <= kSolidCount; ++s) {
         selectedSolid = s;
         projectionDirection.set(0.5f, -0.25f, 2);
+        setPageGoal(-0.7, 0.3);
         double points[kSolidPointsSize];
         writeSolidPoints(points);
         const int count = kSolids[s - 1].vertexCount;
         ASSERT_EQ(points[0], count) << kSolids[s - 1].name;
+        ASSERT_EQ(points[1 + 6 * count], 1);
         recorder::clear();
         drawDemo();
-        std::vector<std::vector<double>> blue;
-        for (const auto& b : recorder::batches())
+        std::vector<std::vector<double>> blue, orange;
+        for (const auto& b : recorder::batches()) {
             if (b.colour[2] == 1 && b.colour[0] == 0 && b.lineWidth == 3) blue.insert(blue.end(), b.vertices.begin(), b.vertices.end());
+            if (b.colour[0] == 1 && b.colour[2] == 0) orange.insert(orange.end(), b.vertices.begin(), b.vertices.end());
+        }
+        const auto at = [&](int k) { return std::vector<double>{points[k], points[k + 1], points[k + 2]}; };
         for (int n = 0; n < count; ++n) {
             const Vec3 v = solids.of[s - 1].vertex[n];
             EXPECT_EQ(points[1 + 3 * n], v.x);
             EXPECT_EQ(points[1 + 3 * n + 2], v.z);
-            const std::vector<double> image = {points[1 + 3 * (count + n)], points[2 + 3 * (count + n)], points[3 + 3 * (count + n)]};
+            const std::vector<double> image = at(1 + 3 * (count + n));
             EXPECT_NE(std::find(blue.begin(), blue.end(), image), blue.end()) << kSolids[s - 1].name << " image " << n + 1;
+            const std::vector<double> goal = at(2 + 3 * (2 * count + n));
+            EXPECT_NE(std::find(orange.begin(), orange.end(), goal), orange.end()) << kSolids[s - 1].name << " goal " << n + 1;
         }
+        clearPageGoal();
+        writeSolidPoints(points);
+        EXPECT_EQ(points[1 + 6 * count], 0);
     }
     selectedSolid = kSolidCount + 1;
     double none[kSolidPointsSize];

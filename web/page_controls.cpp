@@ -41,3 +41,23 @@ PageControlsJson pageControlsJson() {
     json.add("]}");
     return json;
 }
+
+PageStrokesJson pageStrokesJson() {
+    PageStrokesJson json{};
+    json.add('[');
+    for (int s = 0; s < kSolidCount; ++s) {
+        json.add(s ? ", [" : "[");
+        for (int k = 0; k < kSolids[s].strokeCount; ++k) {
+            const Stroke& t = kSolids[s].strokes[k];
+            json.add(k ? ", [" : "[");
+            for (int c = 0; c < t.corners; ++c) {
+                if (c) json.add(", ");
+                json.add(t.vertex[c]);
+            }
+            json.add(']');
+        }
+        json.add(']');
+    }
+    json.add(']');
+    return json;
+}

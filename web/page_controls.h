@@ -12,3 +12,9 @@
 using PageControlsJson = PageText<8192>;
 
 PageControlsJson pageControlsJson();
+
+// Each solid's outline in its drawing order, by vertex numbers from 1, in
+// the order of the solids' table: [[[1, 2, 5, 3], ...], [[11, 1], ...], ...],
+// a face as its four corners, an edge as its two ends.
+using PageStrokesJson = PageText<4096>;
+PageStrokesJson pageStrokesJson();

@@ -48,6 +48,11 @@ void writeSolidPoints(double (&out)[kSolidPointsSize]) {
     double* at = out + 1;
     for (const Wireframe* w : {solid, static_cast<const Wireframe*>(&image)})
         for (int n = 0; n < w->count; ++n) put(at, w->vertex[n]);
+    *at++ = goalDirection.z != 0 ? 1 : 0;
+    if (goalDirection.z == 0) return;
+    Wireframe goal = *solid;
+    goal.transform(projectionAlong(goalDirection));
+    for (int n = 0; n < goal.count; ++n) put(at, goal.vertex[n]);
 }
 
 namespace {

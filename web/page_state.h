@@ -42,9 +42,10 @@ void writePageState(double (&out)[kPageStateSize]);
 
 // The selected solid's vertices as they are now and their images under the
 // projection matrix as the next frame makes it: their count, then x, y, z
-// of each vertex in order, then of each image; a count of 0 when the
-// number names no solid.
-constexpr int kSolidPointsSize = 1 + 6 * kMaxSolidVertices;
+// of each vertex in order, then of each image, then 1 and the images under
+// the goal's matrix as its outline is drawn, or 0 when there is no goal; a
+// count of 0 when the number names no solid.
+constexpr int kSolidPointsSize = 2 + 9 * kMaxSolidVertices;
 void writeSolidPoints(double (&out)[kSolidPointsSize]);
 
 // What the picture can show sensibly: a direction whose x and y are within

@@ -38,6 +38,7 @@ double state[kPageStateSize];
 double solidPoints[kSolidPointsSize];
 PageStateLayout layout;
 PageControlsJson controls;
+PageStrokesJson strokes;
 
 }  // namespace
 
@@ -73,6 +74,11 @@ EMSCRIPTEN_KEEPALIVE const double* veltranoSolidPoints() {
 EMSCRIPTEN_KEEPALIVE const char* veltranoControls() {
     if (!controls.length) controls = pageControlsJson();
     return controls.text;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* veltranoStrokes() {
+    if (!strokes.length) strokes = pageStrokesJson();
+    return strokes.text;
 }
 
 EMSCRIPTEN_KEEPALIVE void veltranoKey(int key) { onKeyboard(static_cast<unsigned char>(key), 0, 0); }

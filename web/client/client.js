@@ -216,6 +216,7 @@ function callsOf(c) {
     reset: () => call(c, "reset"),
     picture: () => call(c, "picture"),
     controls: () => call(c, "controls"),
+    worksheet: (options) => call(c, "worksheet", options),
     on(event, fn) {
       if (event !== "change") throw new TypeError('on: the only event is "change"');
       if (typeof fn !== "function") throw new TypeError("on: the listener is a function");

@@ -3,6 +3,7 @@
 // before then throws an Error that says to wait for ready. page: {whenReady
 // (a promise), running() (whether the program runs), and the calls}.
 import { refusal } from "../words/language.js";
+import { isPlainObject } from "./state_checks.js";
 
 export function makeApi(page, language) {
   const listeners = new Set();
@@ -16,6 +17,17 @@ export function makeApi(page, language) {
     return call(...args);
   };
   const copy = (v) => JSON.parse(JSON.stringify(v));
+  // worksheet({size, key}): the sheet's SVG (size "a4" or "letter", the
+  // reader's paper when left out), or with key: true, its answer key's.
+  function worksheet(options = {}) {
+    const known = isPlainObject(options) && Object.keys(options).every((k) => k === "size" || k === "key");
+    const { size, key = false } = known ? options : {};
+    if (!known || (size !== undefined && size !== "a4" && size !== "letter") || typeof key !== "boolean")
+      throw refusal(language, TypeError, "worksheetIs", "options");
+    const pages = page.worksheet(size);
+    if (key && pages.length < 2) throw refusal(language, Error, "noAnswerKey", "key");
+    return pages[key ? 1 : 0] || "";
+  }
 
   const api = {
     ready: page.whenReady,
@@ -30,6 +42,7 @@ export function makeApi(page, language) {
     reset: running("reset", () => { page.reset(); }),
     picture: running("picture", () => page.picture()),
     controls: running("controls", () => copy(page.controls())),
+    worksheet: running("worksheet", worksheet),
   };
 
   // fn(state) after a drawn frame whose state differs from the last one

@@ -2,7 +2,8 @@
 // student can open: the projection named as textbooks name it, with its
 // receding axis's length ratio and angle, how far each point's shadow moves
 // per unit of height, and the selected solid's vertices beside their
-// shadows, v and M * v, as the program works them out.
+// shadows, v and M * v, as the program works them out, and where each
+// shadow lies on paper, (x, y).
 import { classify } from "./presets.js";
 
 // The projection of a state in one sentence of the language.
@@ -23,17 +24,19 @@ export function makeDescription(els, language) {
     while (rows.length > count) rows.pop().row.remove();
     while (rows.length < count) {
       const row = document.createElement("tr");
-      const cells = [document.createElement("th"), document.createElement("td"), document.createElement("td")];
+      const cells = [document.createElement("th"), document.createElement("td"), document.createElement("td"), document.createElement("td")];
       cells[0].scope = "row";
       row.append(...cells);
       body.append(row);
       rows.push({ row, cells });
     }
     rows.forEach(({ cells }, n) => {
-      const texts = [String(n + 1), language.vector(points.vertices[n]), language.vector(points.images[n])];
+      const onPaper = points.images[n].slice(0, 2);
+      const texts = [String(n + 1), language.vector(points.vertices[n]), language.vector(points.images[n]), language.vector(onPaper)];
       cells.forEach((cell, k) => { if (cell.textContent !== texts[k]) cell.textContent = texts[k]; });
       cells[1].title = language.exactVector(points.vertices[n]);
       cells[2].title = language.exactVector(points.images[n]);
+      cells[3].title = language.exactVector(onPaper);
     });
   }
   els.about.addEventListener("toggle", () => { if (els.about.open && last) table(last[2]()); });

@@ -35,10 +35,13 @@ import { makeModes } from "./modes.js";
 import { checkedOptions, queryOptions } from "./options.js";
 import { makePad } from "./pad.js";
 import { makePanel } from "./panel.js";
+import { makePaper, placePaper } from "./paper.js";
 import { PRESETS, presetOf } from "./presets.js";
 import { programOf } from "./program.js";
+import { wireSheets } from "./sheets.js";
 import { makeSizing } from "./sizing.js";
 import { makeTouch } from "./touch.js";
+import { sheetOf, worksheetPages } from "./worksheet.js";
 
 // The language first: every word after it is in it. The page alone takes
 // lang= or the reader's preferences; inside another page, the language
@@ -94,16 +97,29 @@ function showState(views, program, language, options) {
     const text = options().panel ? language.words(name ? "padNamed" : "pad", { x: language.number(s.direction[0]), y: language.number(s.direction[1]), name })
                                  : padPlace(language, s.direction);
     views.pad.show(s.direction, { text, beyond: language.words("padBeyond") });
-    const solid = program.table.solids[s.solid - 1] ? language.solidName(program.table.solids[s.solid - 1]) : "";
+    const solid = solidNameOf(program, language, s);
     views.description.show(s, solid, () => program.solidPoints());
     if (!options().panel) views.$("picture-summary").textContent = language.words("pictureSummaryPlain", { solid });
+    if (!views.holding()) views.describePaper(s);
   };
+}
+
+const solidNameOf = (program, language, s) =>
+  (program.table.solids[s.solid - 1] ? language.solidName(program.table.solids[s.solid - 1]) : "");
+
+// The worksheet's pages for the state now, on the reader's paper or the one asked.
+function worksheetOf(program, language, size) {
+  const s = program.now();
+  const strokes = program.strokes[s.solid - 1];
+  if (!strokes) return { pages: [], size };
+  return { pages: worksheetPages(language, s, { points: program.solidPoints(), strokes, solidName: solidNameOf(program, language, s), size }),
+           size };
 }
 
 // The page's own input beside the program's: the picture's arrow keys as
 // one-pixel middle drags (right lowers the direction's x, down raises its
 // y, as the drag does), and drags said once, when they end.
-function pageInput(canvas, life, program, controller, announcer, touch, follower) {
+function pageInput(canvas, life, program, controller, announcer, touch, follower, views) {
   const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
   canvas.addEventListener("keydown", (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
@@ -114,7 +130,7 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
     }
     controller.typed(e.key.length === 1 ? e.key.charCodeAt(0) : -1);
   });
-  const ended = () => { announcer.release(); follower.catchUp(); };
+  const ended = () => { announcer.release(); follower.catchUp(); views.describePaper(program.now()); };
   canvas.addEventListener("mousedown", () => announcer.hold());
   life.on(window, "mouseup", ended, true);
   canvas.addEventListener("touchstart", (e) => { if (e.touches.length === 1 && touch.takes(e)) announcer.hold(); }, { passive: true });
@@ -145,16 +161,27 @@ function started(host, Module, ctx) {
       direction: () => program.now().direction,
       step: (nx, ny) => program.directionSteps(nx, ny),
       began: () => announcer.hold(),
-      ended: () => { announcer.release(); announcer.after(); follower.catchUp(); },
+      ended: () => { announcer.release(); announcer.after(); follower.catchUp(); views.describePaper(program.now()); },
     }),
+    paper: makePaper({ box: $("paper"), view: $("paper-view"), measure: $("paper-measure"), description: $("paper-description"),
+                       grid: $("paper-grid") }, language),
+    showPaper: placePaper(host, life),
+    holding: announcer.holding,
+    describePaper: (s) => views.paper.describe(s, program.solidPoints(), program.strokes[s.solid - 1], solidNameOf(program, language, s)),
     modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
                                    about: $("about") }, language),
     redraw: () => follower.again(),
   };
   follower = makeFollower({ now: () => program.now(), show: showState(views, program, language, controller.options),
-                            changed: (s) => { if (host.standalone) address.keep(s); reportChange(s); }, holding: announcer.holding });
-  pageInput(canvas, life, program, controller, announcer, touch, follower);
+                            changed: (s) => {
+                              views.paper.show(s, program.solidPoints, program.strokes[s.solid - 1]);
+                              if (host.standalone) address.keep(s);
+                              reportChange(s);
+                            }, holding: announcer.holding });
+  $("paper").addEventListener("toggle", () => { views.paper.redraw(); views.paper.show(program.now(), program.solidPoints, program.strokes[program.now().solid - 1]); });
+  pageInput(canvas, life, program, controller, announcer, touch, follower, views);
+  wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });
   Module._veltranoStart();
   canvas.setAttribute("aria-keyshortcuts", program.table.controls.filter((c) => c.keys).map((c) => c.label).join(" "));
@@ -194,6 +221,7 @@ export function startPage(host) {
     setState: (p) => run.controller.setState(p), setOptions: (p) => run.controller.setOptions(p),
     key: (k) => run.controller.key(k), setDragMode: (m) => run.controller.setDragMode(m),
     reset: () => run.controller.reset(), picture: () => run.controller.picture(),
+    worksheet: (size) => worksheetOf(run.program, language, size || sheetOf(navigator.languages)).pages,
   }, language);
   const sizing = makeSizing(canvas, host.body, life);
   const touch = makeTouch(canvas, host.$("touch-hint"), language.words("touchHint"), host.body);

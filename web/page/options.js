@@ -1,6 +1,6 @@
-// The embed options, one row each: what the page shows (panel, controls),
-// what the student may not change (lock), what a primary drag does (mode),
-// and, from the query only, the picture's size in CSS pixels (size=WxH) and
+// The embed options, one row each: what the page shows (panel, controls,
+// the paper view), what the student may not change (lock), what a primary
+// drag does (mode), and, from the query only, the picture's size in CSS pixels (size=WxH) and
 // whether a finger in a frame works the picture at once (touch=direct).
 // A query's bad value is refused alone; a setOptions call is all or
 // nothing. Refusals are said in the language given.
@@ -23,13 +23,17 @@ const oneOf = (names, text) => (typeof text === "string" && names.includes(text.
 // Each option: the field it sets, how a query's text is read (its value,
 // or {bad, key, quote} to refuse), and, if setOptions takes it, how a
 // call's value is (undefined to refuse, with its refusal's [Type, key]).
+// An option of 0 or 1 (a call takes true and false too): whether a part shows.
+const onOff = (name) => ({
+  name, field: name, refusal: [TypeError, "optionIs01"],
+  query: (t) => (t === "0" || t === "1" ? t === "1" : { bad: t, key: "optionIs01" }),
+  call: (v) => (v === 0 || v === 1 || v === true || v === false ? v === 1 || v === true : undefined),
+});
+
 export const OPTIONS = [
-  { name: "panel", field: "panel", refusal: [TypeError, "optionIs01"],
-    query: (t) => (t === "0" || t === "1" ? t === "1" : { bad: t, key: "optionIs01" }),
-    call: (v) => (v === 0 || v === 1 || v === true || v === false ? v === 1 || v === true : undefined) },
-  { name: "controls", field: "controls", refusal: [TypeError, "optionIs01"],
-    query: (t) => (t === "0" || t === "1" ? t === "1" : { bad: t, key: "optionIs01" }),
-    call: (v) => (v === 0 || v === 1 || v === true || v === false ? v === 1 || v === true : undefined) },
+  onOff("panel"),
+  onOff("controls"),
+  onOff("paper"),
   { name: "lock", field: "locks", query: lockQuery, call: null },
   { name: "mode", field: "mode", refusal: [TypeError, "noMode"],
     query: (t) => oneOf(Object.keys(DRAG_MODES), t) || { bad: t, key: "noMode" },
@@ -53,7 +57,7 @@ function lockQuery(text, lockNames, language) {
   return bad.length ? { value: locks, bad: fewOf(bad, language), key: bad.length > 1 ? "noLocks" : "noLock", quote: false } : locks;
 }
 
-// The options of a query as {panel, controls, locks, mode, size, touch}
+// The options of a query as {panel, controls, paper, locks, mode, size, touch}
 // (only those given), with each value that cannot be taken refused alone,
 // as words: a bad lock drops only itself. Names are taken in any case; a
 // repeated option counts from its last place.

@@ -41,18 +41,25 @@ function applier(Module, memory, switches, now) {
   };
 }
 
-// The selected solid's vertices and their images under the projection, as the frame draws them.
+// The selected solid's vertices, their images under the projection, as the
+// frame draws them, and under the goal's (null without a goal), as its
+// outline is drawn.
 function solidPointsOf(Module) {
   const at = Module._veltranoSolidPoints() / 8;
-  const count = Module.HEAPF64[at];
-  const triple = (k) => Array.from(Module.HEAPF64.subarray(at + 1 + 3 * k, at + 4 + 3 * k));
-  return { count, vertices: [...Array(count).keys()].map(triple), images: [...Array(count).keys()].map((n) => triple(count + n)) };
+  const heap = Module.HEAPF64;
+  const count = heap[at];
+  const triples = (from) => [...Array(count).keys()].map((n) => [heap[from + 3 * n], heap[from + 3 * n + 1], heap[from + 3 * n + 2]]);
+  const goalAt = at + 1 + 6 * count;
+  return { count, vertices: triples(at + 1), images: triples(at + 1 + 3 * count),
+           goal: heap[goalAt] === 1 ? triples(goalAt + 1) : null };
 }
 
 export function programOf(Module) {
   const memory = memoryOf(Module);
   const layout = readLayout(Module.UTF8ToString(Module._veltranoStateLayout()));
   const table = JSON.parse(Module.UTF8ToString(Module._veltranoControls()));
+  // Each solid's outline, by vertex numbers from 1, in the order of table.solids.
+  const strokes = JSON.parse(Module.UTF8ToString(Module._veltranoStrokes()));
   const switches = table.controls.filter((c) => c.switch);
   const limits = { pitch: Module._veltranoPitchBound(), nearest: Module._veltranoMinDistance(),
                    farthest: Module._veltranoMaxDistance(), direction: Module._veltranoDirectionBound(),
@@ -66,7 +73,7 @@ export function programOf(Module) {
     return s;
   };
   return {
-    layout, table, switches, limits, now,
+    layout, table, strokes, switches, limits, now,
     solids: table.solids.length,
     switchFields: switches.map((c) => c.changes),
     distance: (eye, center) => memory.withDoubles([...eye, ...center], (at) => Module._veltranoCameraDistance(at)),

@@ -1,0 +1,151 @@
+// The paper view: the plane z = 0 seen straight on, beside the picture or
+// under the pad, as an SVG of the program's floats (the solid's shadow, the
+// goal's outline, the axes, the receding axis as an arrow with its ratio
+// and angle), the measures under it exact on hover, and a description a
+// screen reader reaches, written once a drag has ended.
+import { setText } from "./element.js";
+import { paperDrawing, pathData } from "./paper_drawing.js";
+import { paperWords } from "./paper_words.js";
+
+const SVG = "http://www.w3.org/2000/svg";
+
+function svgElement(tag, attributes, parent) {
+  const e = document.createElementNS(SVG, tag);
+  for (const [name, value] of Object.entries(attributes)) e.setAttribute(name, value);
+  if (parent) parent.append(e);
+  return e;
+}
+
+// An attribute, written only when it changes.
+function setAttr(e, name, value) {
+  const text = String(value);
+  if (e.getAttribute(name) !== text) e.setAttribute(name, text);
+}
+
+// The picture's parts, made once: the geometry in units, y up; the words beside it, upright.
+function build(svg, language) {
+  const plane = svgElement("g", { transform: "scale(1 -1)", fill: "none", "vector-effect": "non-scaling-stroke" }, svg);
+  const line = (className) => svgElement("path", { class: className, "vector-effect": "non-scaling-stroke" }, plane);
+  const parts = {
+    paper: svgElement("rect", { class: "paper-sheet" }, plane),
+    grid: line("paper-grid"), axes: line("paper-axes"), goal: line("paper-goal"), shadow: line("paper-shadow"),
+    arrow: line("paper-arrow"), dot: svgElement("circle", { class: "paper-dot" }, plane),
+  };
+  const text = (className, anchor) => svgElement("text", { class: className, "text-anchor": anchor, direction: language.dir }, svg);
+  Object.assign(parts, { x: text("paper-label", "end"), y: text("paper-label", "start"), scale: text("paper-scale", "start"),
+                         recede: text("paper-recede", "start") });
+  parts.x.textContent = "x";
+  parts.y.textContent = "y";
+  return parts;
+}
+
+// The arrow from the origin to the tip, its head a fraction of a square long.
+function arrowData([a, b], unit) {
+  const length = Math.hypot(a, b);
+  const head = Math.min(0.4 * unit, 0.5 * length);
+  const [ux, uy] = [a / length, b / length];
+  const side = (s) => [a - head * ux - s * 0.5 * head * uy, b - head * uy + s * 0.5 * head * ux];
+  const [l, r] = [side(1), side(-1)];
+  return `M0 0L${a} ${b}M${l[0]} ${l[1]}L${a} ${b}L${r[0]} ${r[1]}`;
+}
+
+// The drawing's parts placed for one state.
+function place(parts, drawing, words, gridOn) {
+  const { view: [x0, y0, size], unit, recede } = drawing;
+  const up = (x, y) => [x, y];
+  const font = 0.42 * unit;
+  const top = -(y0 + size);
+  for (const [e, name, value] of [
+    [parts.paper, "x", x0], [parts.paper, "y", y0], [parts.paper, "width", size], [parts.paper, "height", size],
+  ]) setAttr(e, name, value);
+  setAttr(parts.grid, "d", gridOn ? drawing.grid.x.map((x) => `M${x} ${y0}V${y0 + size}`).join("")
+                                  + drawing.grid.y.map((y) => `M${x0} ${y}H${x0 + size}`).join("") : "");
+  setAttr(parts.axes, "d", `M${x0} 0H${x0 + size}M0 ${y0}V${y0 + size}`);
+  setAttr(parts.goal, "d", drawing.goal ? pathData(drawing.goal, up) : "");
+  setAttr(parts.shadow, "d", pathData(drawing.shadow, up));
+  const point = recede.ratio === 0;
+  setAttr(parts.arrow, "d", point ? "" : arrowData(recede.tip, unit));
+  setAttr(parts.dot, "r", point ? 0.12 * unit : 0);
+  // Labels: x at the axis's right end, y at its top, the scale in a corner, the receding words past the tip.
+  const labels = [
+    [parts.x, x0 + size - 0.15 * unit, -0.2 * unit], [parts.y, 0.15 * unit, top + font * 1.1],
+    [parts.scale, x0 + 0.15 * unit, top + size - 0.2 * unit],
+  ];
+  const [a, b] = recede.tip;
+  const away = point ? [0.25 * unit, -0.25 * unit] : [a + 0.2 * unit * Math.sign(a || 1), -(b + 0.2 * unit * Math.sign(b || 1))];
+  labels.push([parts.recede, away[0], away[1]]);
+  for (const [e, x, y] of labels) {
+    setAttr(e, "x", x);
+    setAttr(e, "y", y);
+    setAttr(e, "font-size", font);
+  }
+  setAttr(parts.recede, "text-anchor", !point && a < 0 ? "end" : "start");
+  setText(parts.scale, words.scale);
+  setText(parts.recede, words.recede);
+}
+
+// els: {box (the disclosure), view (where its picture goes), measure,
+// description, grid (its switch)}.
+export function makePaper(els, language) {
+  els.svg = svgElement("svg", { class: "paper-svg", "aria-hidden": "true", preserveAspectRatio: "xMidYMid meet" });
+  els.view.append(els.svg);
+  const parts = build(els.svg, language);
+  let last = null;  // [state, points, strokes] last drawn
+  let key = "";
+  const draw = () => {
+    if (!last) return;
+    const [s, points, strokes] = last;
+    const drawing = paperDrawing(points, strokes, s.matrix);
+    const words = paperWords(language, drawing);
+    const [x0, y0, size] = drawing.view;
+    setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
+    place(parts, drawing, words, els.grid.checked);
+    els.measure.replaceChildren(...words.measure);
+    return { drawing, words };
+  };
+  els.grid.addEventListener("change", draw);
+  return {
+    // The drawing for the state (points() gives the solid's points, strokes
+    // the solid's outline), when the view is shown and what it draws changed.
+    show(s, points, strokes) {
+      if (!els.box.open || els.box.hidden || !strokes) return;
+      const p = points();
+      const now = JSON.stringify([s.matrix[0][2], s.matrix[1][2], p.images, p.goal]);
+      if (now === key) return;
+      key = now;
+      last = [s, p, strokes];
+      draw();
+    },
+    // The description, once a drag has ended: what the drawing shows.
+    describe(s, points, strokes, solidName) {
+      if (!strokes) return setText(els.description, "");
+      const drawing = paperDrawing(points, strokes, s.matrix);
+      setText(els.description, paperWords(language, drawing, { points, solidName }).description);
+    },
+    // The drawing as it was last shown, for the worksheet.
+    shown: () => last,
+    redraw: () => { key = ""; },
+  };
+}
+
+// Where the paper view stands: beside the picture where the panel would
+// stand beside it (the panel then below both), else right under the pad,
+// closed at first on a phone's width. Returns show(on), for the option.
+export function placePaper(host, life) {
+  const box = host.$("paper");
+  const narrow = matchMedia("(max-width: 760px), (max-aspect-ratio: 1/1)");
+  box.open = !matchMedia("(max-width: 600px)").matches;
+  let on = false;
+  const place = () => {
+    const beside = on && !narrow.matches && !host.root.classList.contains("stacked");
+    if (beside && box.previousElementSibling !== host.$("picture")) host.$("picture").after(box);
+    if (!beside && box.previousElementSibling !== host.$("direction-box")) host.$("direction-box").after(box);
+    host.body.classList.toggle("paper-beside", beside);
+  };
+  life.on(narrow, "change", place);
+  return (shown) => {
+    on = shown;
+    box.hidden = !shown;
+    place();
+  };
+}
