@@ -119,10 +119,12 @@ for (const kind of ["chromium", "firefox"]) {
   describe(`played by h5p-standalone in ${kind}`, () => {
     let browser, site, page;
     const outside = [], problems = [];
-    // A page of the player's, watched for what it loads from outside and for errors, once its contents run.
+    // A page of the player's, watched for what it loads from outside and for
+    // errors, once its contents run: tall enough for both to be in view, as
+    // each starts once it first is.
     const open = async (query = "") => {
       const p = await browser.newPage();
-      await p.setViewport({ width: 900, height: 900 });
+      await p.setViewport({ width: 900, height: 2600 });
       p.on("request", (r) => { if (!r.url().startsWith(site.url) && !r.url().startsWith("data:")) outside.push(r.url()); });
       p.on("pageerror", (e) => problems.push(e.message));
       p.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
@@ -314,7 +316,11 @@ for (const kind of ["chromium", "firefox"]) {
       await page.evaluateOnNewDocument(countHolds);
       await page.goto(site.url + "player.html", { waitUntil: "load" });
       await page.evaluate(() => window.players);
+      // Each picture starts once it is first in view: the second is scrolled to, as a student reads on.
+      await page.waitForFunction(() => H5P.instances[0].exercise && H5P.instances[0].exercise.task, { polling: 50, timeout: 15000 });
+      await page.evaluate(() => document.querySelectorAll("canvas")[1].scrollIntoView({ block: "center" }));
       await page.waitForFunction(() => H5P.instances.every((i) => i.exercise && i.exercise.task), { polling: 50, timeout: 15000 });
+      await page.evaluate(() => window.scrollTo(0, 0));
     });
     after(async () => {
       await browser.close();

@@ -8,7 +8,7 @@ import os from "os";
 import path from "path";
 import { launch } from "./browser.js";
 import { serve } from "./server.js";
-import { PAGE, needPage, assert, f32, settle, open, state, drag, makeLong, solidCount, typeInto } from "./page_helpers.js";
+import { PAGE, needPage, assert, f32, ready, settle, open, state, drag, makeLong, solidCount, typeInto } from "./page_helpers.js";
 import { plain, english } from "./web.js";
 import { PRESETS, projectionEntries } from "../../web/page/presets.js";
 import { floatText, typedNumber } from "../../web/words/number_text.js";
@@ -309,9 +309,9 @@ describe("the view", () => {
 
 describe("layout", () => {
   // Everything the student needs lies inside the viewport, nothing beyond it sideways.
-  async function inView(page, width, height) {
-    const boxes = await page.evaluate(() => [...document.querySelectorAll("#canvas, #buttons button, #direction-set, #matrix, #state")]
-      .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.textContent, r.left, r.top, r.right, r.bottom]; }));
+  async function inView(page, width, height, which) {
+    const boxes = await page.evaluate((which) => [...document.querySelectorAll(which)]
+      .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.textContent, r.left, r.top, r.right, r.bottom]; }), which);
     for (const [name, left, top, right, bottom] of boxes) {
       assert.ok(left >= 0 && top >= 0 && right <= width + 0.5 && bottom <= height + 0.5,
                 `${name} at ${[left, top, right, bottom].map(Math.round)} in ${width} x ${height}`);
@@ -319,12 +319,18 @@ describe("layout", () => {
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), "no sideways scrolling");
   }
 
+  // Without the paper view the whole panel fits beside the picture; with
+  // it, the paper view and the pad under it do, and the rest follows below.
   for (const [width, height] of [[1366, 650], [1280, 600], [1024, 768]]) {
-    it(`the picture, the buttons and the numbers all show at ${width} x ${height}`, async () => {
-      const { page } = await open(chromium, site.url, { width, height });
-      await inView(page, width, height);
+    it(`the picture, the buttons and the numbers all show at ${width} x ${height}, the paper view and the pad with it`, async () => {
+      const { page } = await open(chromium, site.url + "?paper=0", { width, height });
+      await inView(page, width, height, "#canvas, #buttons button, #direction-set, #matrix, #state");
       const canvas = await (await page.$("#canvas")).boundingBox();
       assert.ok(canvas.width >= 600, "the picture takes the room it has: " + canvas.width);
+      await page.goto(site.url + "?paper=1");
+      await ready(page);
+      await inView(page, width, height, "#canvas, #paper-view, #pad, #direction-set");
+      assert.equal((await (await page.$("#canvas")).boundingBox()).width, canvas.width, "the picture keeps its size");
       await page.close();
     });
   }

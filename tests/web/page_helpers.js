@@ -80,7 +80,10 @@ async function worked(page) {
 // a drag of n picture pixels is n of them whenever the picture is at least
 // as large as the program's window.
 async function onPage(page, [x, y]) {
-  const box = await (await page.$("#canvas")).boundingBox();
+  const canvas = await page.$("#canvas");
+  // The picture scrolled back into view first, as a person does after a button lower down.
+  await canvas.evaluate((e) => e.scrollIntoView({ block: "nearest", inline: "nearest" }));
+  const box = await canvas.boundingBox();
   const along = (p, edge, size, window) => {
     const scale = size / window;
     let c = Math.round(edge + (p + 0.5) * scale);

@@ -168,6 +168,7 @@ describe("the words said", () => {
     }
     // During a drag: nothing, however long; once when it ends.
     await page.evaluate(() => { document.getElementById("announce").textContent = ""; });
+    await page.$eval("#canvas", (e) => e.scrollIntoView({ block: "nearest" }));
     const box = await (await page.$("#canvas")).boundingBox();
     await page.mouse.move(box.x + 400, box.y + 300);
     await page.mouse.down({ button: "middle" });

@@ -8,6 +8,7 @@ import { WEB, english, sources } from "./web.js";
 import { CATALOGUES } from "../../web/words/catalogues.js";
 import { PRESETS, classify, projectionEntries } from "../../web/page/presets.js";
 import { KINDS } from "../../web/exercise/kinds.js";
+import { FIGURES, PARTS } from "../../web/page/paper_words.js";
 
 const { words } = english;
 const WORDS = CATALOGUES.en;
@@ -38,6 +39,11 @@ describe("the words", () => {
     // The projections the description names: the first preset of each ratio, and any other.
     for (const id of [...new Set(PRESETS.map((p) => classify(projectionEntries(p.direction)).id)), "general"])
       assert.ok(made.delete("describe." + id), "describe." + id);
+    // The paper view's figures and how far their copies lie.
+    for (const figure of FIGURES) {
+      assert.ok(made.delete("paperFigure." + figure), "paperFigure." + figure);
+      for (const part of PARTS) assert.ok(made.delete(`paperPart.${part}.${figure}`), `paperPart.${part}.${figure}`);
+    }
     assert.deepEqual([...made], [], "made keys no part asks for");
     // Every other word is asked for by its name somewhere in the parts (by words(), a refusal or a choice of two).
     const named = new Set([...(Object.values(code).join("\n") + MARKUP).matchAll(/"([A-Za-z0-9.]+)"/g)].map((m) => m[1]));

@@ -49,7 +49,7 @@ const directionAt = (ratio, degrees) =>
 
 export const KINDS = Object.freeze({
   match: {
-    options: { panel: 0, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    options: { panel: 0, paper: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
     words: { kind: "kind.match", task: "taskMatch", how: "howDrag", solved: "solvedMatch", shown: "shownMatch" },
     control: SETTLING,
     interactionType: "other",
@@ -69,7 +69,7 @@ export const KINDS = Object.freeze({
     solution: (task) => task.goal,
   },
   name: {
-    options: { panel: 0, lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
+    options: { panel: 0, paper: 1, lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
     words: { kind: "kind.name", task: "taskName", how: "howName", seen: "seenName", solved: "solvedName", shown: "shownName",
              wrong: "notThatOne", wrongEnded: "notThatOneEnded" },
     control: CHOOSING,
@@ -102,7 +102,7 @@ export const KINDS = Object.freeze({
     solution: (task) => task.answer,
   },
   entries: {
-    options: { panel: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    options: { panel: 1, paper: 0, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
     words: { kind: "kind.entries", task: "taskEntries", how: "howDrag", solved: "solvedEntries", shown: "shownEntries" },
     control: SETTLING,
     interactionType: "other",

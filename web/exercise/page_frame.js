@@ -39,8 +39,8 @@ export function pageUrl(query, frame, language) {
 // again() puts a fresh frame of the exercise's own page in its place.
 // {page (the client of the page the exercise trusts now), again()}.
 export function framePage(frame, url, options, state, language, lost) {
-  const { panel, mode, lock } = options;
-  url.search = `panel=${panel}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
+  const { panel, paper, mode, lock } = options;
+  url.search = `panel=${panel}&paper=${paper}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
   url.hash = "direction=" + state.direction.map(floatText).join(",") + (state.goal ? "&goal=" + state.goal.map(floatText).join(",") : "");
   // Opened from disk, the page can only load its files in a frame of its
   // own origin; ?page= then names only the file beside this one.

@@ -85,7 +85,7 @@ function place(parts, drawing, words, gridOn) {
 }
 
 // els: {box (the disclosure), view (where its picture goes), measure,
-// description, grid (its switch)}.
+// description, grid (its switch, a button pressed while the grid shows)}.
 export function makePaper(els, language) {
   els.svg = svgElement("svg", { class: "paper-svg", "aria-hidden": "true", preserveAspectRatio: "xMidYMid meet" });
   els.view.append(els.svg);
@@ -99,11 +99,14 @@ export function makePaper(els, language) {
     const words = paperWords(language, drawing);
     const [x0, y0, size] = drawing.view;
     setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
-    place(parts, drawing, words, els.grid.checked);
+    place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true");
     els.measure.replaceChildren(...words.measure);
     return { drawing, words };
   };
-  els.grid.addEventListener("change", draw);
+  els.grid.addEventListener("click", () => {
+    els.grid.setAttribute("aria-pressed", String(els.grid.getAttribute("aria-pressed") !== "true"));
+    draw();
+  });
   return {
     // The drawing for the state (points() gives the solid's points, strokes
     // the solid's outline), when the view is shown and what it draws changed.
@@ -116,11 +119,11 @@ export function makePaper(els, language) {
       last = [s, p, strokes];
       draw();
     },
-    // The description, once a drag has ended: what the drawing shows.
-    describe(s, points, strokes, solidName) {
+    // The description, once a drag has ended: what the drawing shows (plain: without its numbers).
+    describe(s, points, strokes, solidName, plain) {
       if (!strokes) return setText(els.description, "");
       const drawing = paperDrawing(points, strokes, s.matrix);
-      setText(els.description, paperWords(language, drawing, { points, solidName }).description);
+      setText(els.description, paperWords(language, drawing, { points, solidName, plain }).description);
     },
     // The drawing as it was last shown, for the worksheet.
     shown: () => last,
@@ -128,18 +131,20 @@ export function makePaper(els, language) {
   };
 }
 
-// Where the paper view stands: beside the picture where the panel would
-// stand beside it (the panel then below both), else right under the pad,
-// closed at first on a phone's width. Returns show(on), for the option.
+// Where the paper view stands: beside the picture, at the top of the
+// panel's column with the panel below it, where the panel stands beside
+// the picture; else right under the pad, closed at first on a phone's
+// width. Returns show(on), for the option.
 export function placePaper(host, life) {
   const box = host.$("paper");
+  const pad = host.$("direction-box");
   const narrow = matchMedia("(max-width: 760px), (max-aspect-ratio: 1/1)");
   box.open = !matchMedia("(max-width: 600px)").matches;
   let on = false;
   const place = () => {
     const beside = on && !narrow.matches && !host.root.classList.contains("stacked");
-    if (beside && box.previousElementSibling !== host.$("picture")) host.$("picture").after(box);
-    if (!beside && box.previousElementSibling !== host.$("direction-box")) host.$("direction-box").after(box);
+    if (beside && box.nextElementSibling !== pad) pad.before(box);
+    if (!beside && box.previousElementSibling !== pad) pad.after(box);
     host.body.classList.toggle("paper-beside", beside);
   };
   life.on(narrow, "change", place);

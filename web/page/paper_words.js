@@ -3,7 +3,13 @@
 // (each number to four digits, exact on hover), and what a screen reader
 // hears of the drawing.
 
-// The words of a drawing; with {points, solidName}, its description too.
+// What the description names: a layer's figure, and how far its copy lies
+// beside it, by the receding axis's ratio. Their words are
+// "paperFigure.<figure>" and "paperPart.<part>.<figure>".
+export const FIGURES = Object.freeze(["square", "base"]);
+export const PARTS = Object.freeze(["half", "whole", "other"]);
+
+// The words of a drawing; with {points, solidName, plain}, its description too.
 export function paperWords(language, drawing, about) {
   const { recede, unit } = drawing;
   const point = recede.ratio === 0;
@@ -13,7 +19,7 @@ export function paperWords(language, drawing, about) {
                   : language.words("paperRecede", { ratio: language.number(recede.ratio), angle: language.number(recede.angle) }),
     measure: point ? [document.createTextNode(language.words("paperMeasurePoint"))] : measureNodes(language, recede),
   };
-  if (about) words.description = descriptionOf(language, recede, about);
+  if (about) words.description = descriptionOf(language, recede, { ...about, unit });
   return words;
 }
 
@@ -45,18 +51,20 @@ function isSquare(ps) {
 }
 
 // A solid of two layers (a base and its copy higher up, as an unturned
-// cube is) by its parts; any other by its vertex table.
-function descriptionOf(language, recede, { points, solidName }) {
+// cube is) by its parts; any other by its vertex table; without numbers
+// (plain, for a page that hides them), the arrow to measure on the grid.
+function descriptionOf(language, recede, { points, solidName, plain, unit }) {
+  if (plain) return language.words("paperDescribe.plain", { solid: solidName, unit: language.number(unit) });
   const heights = heightsOf(points.vertices);
   const base = points.vertices.filter((v) => v[2] === heights[0]);
   const place = { solid: solidName, recede: recede.ratio === 0 ? language.words("paperPoint")
     : language.words("paperRecede", { ratio: language.number(recede.ratio), angle: language.number(recede.angle) }) };
   if (heights.length !== 2 || base.length * 2 !== points.count) return language.words("paperDescribe.solid", place);
   const height = heights[1] - heights[0];
-  const shape = isSquare(base) ? "square" : "base";
+  const shape = isSquare(base) ? FIGURES[0] : FIGURES[1];
   const figure = language.words("paperFigure." + shape);
   if (recede.ratio === 0) return language.words("paperDescribe.point", { ...place, figure });
-  const kind = Math.abs(recede.ratio - 0.5) < 1e-6 ? "half" : Math.abs(recede.ratio - 1) < 1e-6 ? "whole" : "other";
+  const kind = PARTS[Math.abs(recede.ratio - 0.5) < 1e-6 ? 0 : Math.abs(recede.ratio - 1) < 1e-6 ? 1 : 2];
   const part = language.words(`paperPart.${kind}.${shape}`, { ratio: language.number(recede.ratio), edge: language.number(height) });
   return language.words("paperDescribe.layers", {
     ...place, figure, part, length: language.number(recede.ratio * height), angle: language.number(recede.angle),

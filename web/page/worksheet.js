@@ -137,8 +137,10 @@ export function worksheetPages(language, s, about) {
   const title = (t, y, fontSize) => `<text x="${rtl ? w - MARGIN : MARGIN}" y="${y}" font-size="${fontSize}" text-anchor="${rtl ? "end" : "start"}"`
     + `${rtl ? ' direction="rtl"' : ""}>${escaped(t)}</text>`;
   // The heading in up to three lines, the line for a name and the date under it.
-  const head = (t) => wrapped(t, w - 2 * MARGIN, 4.4).slice(0, 3).map((line, n) => title(line, 16 + 5.5 * n, 4.4)).join("")
-    + title(language.words("sheetNameDate"), 35, 3.6);
+  const head = (t) => {
+    const lines = wrapped(t, w - 2 * MARGIN, 4.4).slice(0, 3);
+    return lines.map((line, n) => title(line, 16 + 5.5 * n, 4.4)).join("") + title(language.words("sheetNameDate"), 16 + 5.5 * lines.length + 4, 3.6);
+  };
   const sheet = (images, matrix, direction, withShadow, heading, extra) => {
     const drawing = paperDrawing({ ...points, images, goal: null }, strokes, matrix);
     const words = paperWords(language, drawing);
