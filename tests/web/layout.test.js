@@ -46,9 +46,11 @@ async function checked(browser, url, width, height, ratio = 1, touch = false) {
   await page.goto(url, { waitUntil: "load" });
   await ready(page);
   await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50 });
+  // The drawing on paper open, as a student opens it on a phone.
+  await page.evaluate(() => { document.getElementById("paper").open = true; });
   await settle(page);
   const at = `${url.split("?")[1] || "en"} at ${width} x ${height}`;
-  const boxes = await page.evaluate(() => [...document.querySelectorAll("h1, #modes label, #canvas, #pad, #direction-set, .presets button, #buttons button, #matrix, #state, .view button")]
+  const boxes = await page.evaluate(() => [...document.querySelectorAll("h1, #modes label, #canvas, #pad, #direction-set, .presets button, #buttons button, #matrix, #state, .view button, #paper summary, #paper-view, #paper-measure, .paper-row button")]
     .filter((e) => e.offsetParent || e.id === "canvas")
     .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.textContent.trim().slice(0, 20), r.left, r.top, r.right, r.bottom]; }));
   for (const [name, left, top, right] of boxes) assert.ok(left >= -0.5 && right <= width + 0.5, `${name} cut sideways, ${at}`);

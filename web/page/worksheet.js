@@ -73,7 +73,7 @@ function drawingSvg(drawing, images, frame, show, words) {
   parts.push(label(frame[0] + frame[2] - 1.5, oy - 1.2, "x", "end"), label(ox + 1.2, frame[1] + 4, "y"));
   if (show.shadow) {
     images.forEach((p, n) => parts.push(
-      `<text class="vertex" x="${ox + k * p[0] + 0.8}" y="${oy - k * p[1] - 0.8}" font-size="2.8" fill="#1f3fbf">${n + 1}</text>`));
+      `<text class="vertex" x="${ox + k * p[0] + 0.8}" y="${oy - k * p[1] - 0.8}" font-size="2.8" fill="#333">${n + 1}</text>`));
     const [a, b] = drawing.recede.tip;
     parts.push(`<text x="${ox + k * a + 1}" y="${oy - k * b - 1}" font-size="3" fill="#b00000"${a < 0 ? ' text-anchor="end"' : ""}>${escaped(words.recede)}</text>`);
   }
