@@ -100,6 +100,7 @@ def measured(figures, what):
 
 WEB_FIGURES = [("page load to first frame, median", "ms"), ("page frame, everything shown, median", "us"),
                ("CPU/4: task per redrawing key", "ms"), ("CPU/4: frame interval p95, keys", "ms"),
+               ("CPU/4: task per redrawing key, without the paper view", "ms"),
                ("CPU/4: task per drag event, phone at ratio 3", "ms"), ("CPU/4: frame interval p95, drag, phone at 3", "ms"),
                ("Lighthouse mobile performance, page", ""), ("Lighthouse total blocking time, page", "ms"),
                ("Lighthouse mobile performance, exercise", ""), ("Lighthouse total blocking time, exercise", "ms"),
@@ -128,6 +129,8 @@ def web_rows():
             slow = run("web_throttled.js", page.url, floor.url)
             rows.append(("CPU/4: task per redrawing key", slow["pageKeys"]["taskPerEvent"], slow["floorKeys"]["taskPerEvent"], "ms"))
             rows.append(("CPU/4: frame interval p95, keys", slow["pageKeys"]["frameP95"], slow["floorKeys"]["frameP95"], "ms"))
+            rows.append(("CPU/4: task per redrawing key, without the paper view", slow["pageKeysNoPaper"]["taskPerEvent"],
+                         slow["floorKeys"]["taskPerEvent"], "ms"))
             rows.append(("CPU/4: task per drag event, phone at ratio 3", slow["pageDrag"]["taskPerEvent"],
                          slow["floorDrag"]["taskPerEvent"], "ms"))
             rows.append(("CPU/4: frame interval p95, drag, phone at 3", slow["pageDrag"]["frameP95"], slow["floorDrag"]["frameP95"], "ms"))

@@ -1,8 +1,9 @@
 // The page and its floor page with the CPU slowed four times, as
 // Lighthouse's mobile profile does: 200 keys that each redraw, sent at 60
 // a second, on each page at 1280 x 800 (on the page, arrow keys in the
-// picture, each a step of the direction, so that the panel, the pad and the
-// description follow as they do for a student); and a 300-event drag on
+// picture, each a step of the direction, so that the panel, the pad, the
+// drawing on paper and the description follow as they do for a student;
+// and once more without the drawing on paper, for its own share); and a 300-event drag on
 // each as a phone shows it, 390 x 844 at device ratio 3 (on the page, of
 // the projection direction). The floor's canvas takes the CSS size of the
 // page's picture in each, so that both draw buffers of the same size. For
@@ -92,6 +93,7 @@ async function main() {
     const floorAs = async (view) => floorUrl + "?size=" + (await pictureSize(browser, pageUrl, view));
     const result = {
       pageKeys: await measure(browser, pageUrl, LAPTOP, keys),
+      pageKeysNoPaper: await measure(browser, pageUrl + "?paper=0", LAPTOP, keys),
       floorKeys: await measure(browser, await floorAs(LAPTOP), LAPTOP, keys),
       pageDrag: await measure(browser, pageUrl, PHONE, drag),
       floorDrag: await measure(browser, await floorAs(PHONE), PHONE, drag),

@@ -167,7 +167,7 @@ function started(host, Module, ctx) {
                        grid: $("paper-grid") }, language),
     showPaper: placePaper(host, life),
     holding: announcer.holding,
-    describePaper: (s) => views.paper.describe(s, program.solidPoints(), program.strokes[s.solid - 1], solidNameOf(program, language, s),
+    describePaper: (s) => !$("paper").hidden && views.paper.describe(s, program.solidPoints(), program.strokes[s.solid - 1], solidNameOf(program, language, s),
                                                !controller.options().panel),
     modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),

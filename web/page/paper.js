@@ -22,6 +22,9 @@ function setAttr(e, name, value) {
   if (e.getAttribute(name) !== text) e.setAttribute(name, text);
 }
 
+// The anchor that puts a text's left or right end at its x, whichever way the language writes.
+const anchorOf = (language, side) => ((side === "left") === (language.dir !== "rtl") ? "start" : "end");
+
 // The picture's parts, made once: the geometry in units, y up; the words beside it, upright.
 function build(svg, language) {
   const plane = svgElement("g", { transform: "scale(1 -1)", fill: "none", "vector-effect": "non-scaling-stroke" }, svg);
@@ -31,9 +34,9 @@ function build(svg, language) {
     grid: line("paper-grid"), axes: line("paper-axes"), goal: line("paper-goal"), shadow: line("paper-shadow"),
     arrow: line("paper-arrow"), dot: svgElement("circle", { class: "paper-dot" }, plane),
   };
-  const text = (className, anchor) => svgElement("text", { class: className, "text-anchor": anchor, direction: language.dir }, svg);
-  Object.assign(parts, { x: text("paper-label", "end"), y: text("paper-label", "start"), scale: text("paper-scale", "start"),
-                         recede: text("paper-recede", "start") });
+  const text = (className, side) => svgElement("text", { class: className, "text-anchor": anchorOf(language, side), direction: language.dir }, svg);
+  Object.assign(parts, { x: text("paper-label", "right"), y: text("paper-label", "left"), scale: text("paper-scale", "left"),
+                         recede: text("paper-recede", "left") });
   parts.x.textContent = "x";
   parts.y.textContent = "y";
   return parts;
@@ -50,7 +53,7 @@ function arrowData([a, b], unit) {
 }
 
 // The drawing's parts placed for one state.
-function place(parts, drawing, words, gridOn) {
+function place(parts, drawing, words, gridOn, language) {
   const { view: [x0, y0, size], unit, recede } = drawing;
   const up = (x, y) => [x, y];
   const font = 0.42 * unit;
@@ -79,7 +82,7 @@ function place(parts, drawing, words, gridOn) {
     setAttr(e, "y", y);
     setAttr(e, "font-size", font);
   }
-  setAttr(parts.recede, "text-anchor", !point && a < 0 ? "end" : "start");
+  setAttr(parts.recede, "text-anchor", anchorOf(language, !point && a < 0 ? "right" : "left"));
   setText(parts.scale, words.scale);
   setText(parts.recede, words.recede);
 }
@@ -92,6 +95,7 @@ export function makePaper(els, language) {
   const parts = build(els.svg, language);
   let last = null;  // [state, points, strokes] last drawn
   let key = "";
+  let measured = "";  // the measures' words and exact values last written
   const draw = () => {
     if (!last) return;
     const [s, points, strokes] = last;
@@ -99,9 +103,10 @@ export function makePaper(els, language) {
     const words = paperWords(language, drawing);
     const [x0, y0, size] = drawing.view;
     setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
-    place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true");
-    els.measure.replaceChildren(...words.measure);
-    return { drawing, words };
+    place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true", language);
+    const measure = words.measure.map((n) => n.textContent + "\u0000" + (n.title || "")).join("\u0001");
+    if (measure !== measured) els.measure.replaceChildren(...words.measure);
+    measured = measure;
   };
   els.grid.addEventListener("click", () => {
     els.grid.setAttribute("aria-pressed", String(els.grid.getAttribute("aria-pressed") !== "true"));
@@ -113,7 +118,7 @@ export function makePaper(els, language) {
     show(s, points, strokes) {
       if (!els.box.open || els.box.hidden || !strokes) return;
       const p = points();
-      const now = JSON.stringify([s.matrix[0][2], s.matrix[1][2], p.images, p.goal]);
+      const now = [s.matrix[0][2], s.matrix[1][2], ...p.images.flat(), ...(p.goal || []).flat()].join();
       if (now === key) return;
       key = now;
       last = [s, p, strokes];
@@ -121,6 +126,7 @@ export function makePaper(els, language) {
     },
     // The description, once a drag has ended: what the drawing shows (plain: without its numbers).
     describe(s, points, strokes, solidName, plain) {
+      if (els.box.hidden) return;
       if (!strokes) return setText(els.description, "");
       const drawing = paperDrawing(points, strokes, s.matrix);
       setText(els.description, paperWords(language, drawing, { points, solidName, plain }).description);

@@ -23,7 +23,15 @@ export function sheetOf(languages) {
   return region && LETTER_REGIONS.includes(region[1].toUpperCase()) ? "letter" : "a4";
 }
 
-const escaped = (t) => String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+// First-strong isolates resolved to left-to-right or right-to-left ones by
+// their first strong letter (none: left to right), for renderers of SVG
+// that take a first-strong or nested isolate in right-to-left text as
+// right to left.
+const resolved = (t) => t.replace(/\u2068([^\u2068\u2069]*)\u2069/g, (all, inside) => {
+  const strong = /[A-Za-z\u00c0-\u024f\u0370-\u03ff]|[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufeff]/.exec(inside);
+  return (strong && !/[A-Za-z\u00c0-\u024f\u0370-\u03ff]/.test(strong[0]) ? "\u2067" : "\u2066") + inside + "\u2069";
+}).replace(/\u2066\u2066([^\u2066-\u2069]*)\u2069/g, "\u2066$1");  // one left-to-right isolate right inside another: one
+const escaped = (t) => resolved(String(t)).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 
 // The largest scale whose drawing of span units fits into room millimetres.
 export function scaleFor(span, room) {
@@ -93,29 +101,33 @@ export function wrapped(text, width, size) {
   return lines;
 }
 
+// A text at x (mm) whose start lies there, in the language's direction.
+function textAt(x, y, t, size, rtl, extra = "") {
+  return `<text x="${x}" y="${y}" font-size="${size}" text-anchor="start"${rtl ? ' direction="rtl"' : ""}${extra}>${escaped(t)}</text>`;
+}
+
 // The words and numbers below the drawing: the scale, the direction, the
-// receding axis, the matrix (a column for each entry) and the vertex table.
+// receding axis, the matrix (a column for each entry) and the vertex
+// table, each block's numbers left to right, the blocks from the
+// language's side.
 function factsSvg(facts, top, width, rtl) {
-  const x = (mm) => (rtl ? width - mm : mm);
-  const anchor = rtl ? "end" : "start";
-  const text = (mm, y, t, size, extra = "") =>
-    `<text x="${x(mm)}" y="${y}" font-size="${size}" text-anchor="${anchor}"${extra}>${escaped(t)}</text>`;
+  const edge = rtl ? width - MARGIN : MARGIN;
   const out = [];
   let y = top;
   for (const line of facts.lines.flatMap((t) => wrapped(t, width - 2 * MARGIN, 3.4))) {
-    out.push(text(MARGIN, y, line, 3.4));
+    out.push(textAt(edge, y, line, 3.4, rtl));
     y += 5;
   }
   y += 3;
-  const cell = (mm, row, t) => `<text x="${mm}" y="${row}" font-size="3" text-anchor="end" direction="ltr">${escaped(t)}</text>`;
-  const tableAt = facts.matrix.length ? MARGIN + 72 : MARGIN;
-  if (facts.matrix.length) {
-    out.push(text(MARGIN, y, facts.matrixCaption, 3.2, ' font-weight="bold"'));
-    facts.matrix.forEach((row, r) => row.forEach((e, c) => out.push(cell(MARGIN + 14 + 14 * c, y + 5 + 4.5 * r, e))));
-  }
-  out.push(text(tableAt, y, facts.tableCaption, 3.2, ' font-weight="bold"'));
-  facts.rows.forEach((row, r) => row.forEach((t, c) =>
-    out.push(cell(tableAt + (c ? 10 + 32 * c : 5), y + 5 + 4.5 * r, t))));
+  // A block of cells, `span` millimetres wide, at `from` millimetres from the language's side.
+  const block = (from, span, caption, rows, columnAt) => {
+    const left = rtl ? width - MARGIN - from - span : MARGIN + from;
+    out.push(textAt(rtl ? left + span : left, y, caption, 3.2, rtl, ' font-weight="bold"'));
+    rows.forEach((row, r) => row.forEach((t, c) => out.push(
+      `<text x="${left + columnAt(c)}" y="${y + 5 + 4.5 * r}" font-size="3" text-anchor="end" direction="ltr">${escaped(t)}</text>`)));
+  };
+  if (facts.matrix.length) block(0, 60, facts.matrixCaption, facts.matrix, (c) => 14 + 14 * c);
+  block(facts.matrix.length ? 72 : 0, 108, facts.tableCaption, facts.rows, (c) => (c ? 10 + 32 * c : 5));
   return out.join("");
 }
 
@@ -134,8 +146,7 @@ export function worksheetPages(language, s, about) {
   const [w] = SHEETS[size];
   const rtl = language.dir === "rtl";
   const frame = [MARGIN, 40, w - 2 * MARGIN, FRAME_HEIGHT];
-  const title = (t, y, fontSize) => `<text x="${rtl ? w - MARGIN : MARGIN}" y="${y}" font-size="${fontSize}" text-anchor="${rtl ? "end" : "start"}"`
-    + `${rtl ? ' direction="rtl"' : ""}>${escaped(t)}</text>`;
+  const title = (t, y, fontSize) => textAt(rtl ? w - MARGIN : MARGIN, y, t, fontSize, rtl);
   // The heading in up to three lines, the line for a name and the date under it.
   const head = (t) => {
     const lines = wrapped(t, w - 2 * MARGIN, 4.4).slice(0, 3);
