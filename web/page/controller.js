@@ -41,7 +41,7 @@ function optionsOf(program, language, first) {
     if (wanted) setDragMode(wanted);
     if (views) {
       views.panel.showOptions(options);
-      views.showPaper(options.paper);
+      views.showPaper(options.paper, !options.panel);
       views.modes.show(allowed, mode);
     }
   }

@@ -95,7 +95,7 @@ export function makePaper(els, language) {
   const parts = build(els.svg, language);
   let last = null;  // [state, points, strokes] last drawn
   let key = "";
-  let measured = "";  // the measures' words and exact values last written
+  let measured = "";  // the kinds of the measures' parts last written (text, span, text ...)
   const draw = () => {
     if (!last) return;
     const [s, points, strokes] = last;
@@ -104,9 +104,14 @@ export function makePaper(els, language) {
     const [x0, y0, size] = drawing.view;
     setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
     place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true", language);
-    const measure = words.measure.map((n) => n.textContent + "\u0000" + (n.title || "")).join("\u0001");
-    if (measure !== measured) els.measure.replaceChildren(...words.measure);
-    measured = measure;
+    const shape = words.measure.map((n) => n.nodeName).join();
+    if (shape !== measured) els.measure.replaceChildren(...words.measure);
+    else words.measure.forEach((n, k) => {  // the same parts: only their words and titles, where they changed
+      const here = els.measure.childNodes[k];
+      setText(here, n.textContent);
+      if (n.title !== undefined && here.title !== n.title) here.title = n.title;
+    });
+    measured = shape;
   };
   els.grid.addEventListener("click", () => {
     els.grid.setAttribute("aria-pressed", String(els.grid.getAttribute("aria-pressed") !== "true"));
@@ -140,7 +145,8 @@ export function makePaper(els, language) {
 // Where the paper view stands: beside the picture, at the top of the
 // panel's column with the panel below it, where the panel stands beside
 // the picture; else right under the pad, closed at first on a phone's
-// width. Returns show(on), for the option.
+// width unless the page shows no numbers (an exercise's, where it is the
+// student's aid). Returns show(on, open), for the options.
 export function placePaper(host, life) {
   const box = host.$("paper");
   const pad = host.$("direction-box");
@@ -154,7 +160,13 @@ export function placePaper(host, life) {
     host.body.classList.toggle("paper-beside", beside);
   };
   life.on(narrow, "change", place);
-  return (shown) => {
+  let first = true;
+  // shown: the option; open: whether it opens when first shown, even on a phone.
+  return (shown, open) => {
+    if (first && shown) {
+      box.open = box.open || open;
+      first = false;
+    }
     on = shown;
     box.hidden = !shown;
     place();
