@@ -17,7 +17,7 @@ function keyByte(k, language) {
 }
 
 // The embed options and the drag's mode under their locks, shown in the
-// views once they are there ({panel, modes, redraw()}).
+// views once they are there ({panel, modes, paper, redraw()}).
 function optionsOf(program, language, first) {
   const options = { panel: true, controls: true, paper: true, locks: [], mode: null, size: null, touch: null, ...first };
   let mode = "orbit";  // what a primary drag does
@@ -41,7 +41,7 @@ function optionsOf(program, language, first) {
     if (wanted) setDragMode(wanted);
     if (views) {
       views.panel.showOptions(options);
-      views.showPaper(options.paper, !options.panel);
+      views.paper.place(options.paper, !options.panel);
       views.modes.show(allowed, mode);
     }
   }

@@ -100,12 +100,31 @@ function showState(views, program, language, options) {
     const solid = solidNameOf(program, language, s);
     views.description.show(s, solid, () => program.solidPoints());
     if (!options().panel) views.$("picture-summary").textContent = language.words("pictureSummaryPlain", { solid });
-    if (!views.holding()) views.describePaper(s);
+    if (!views.holding()) views.paper.describe(s);
   };
 }
 
 const solidNameOf = (program, language, s) =>
   (program.table.solids[s.solid - 1] ? language.solidName(program.table.solids[s.solid - 1]) : "");
+
+// The drawing on paper beside the rest: placed as the options say, drawn
+// after every frame that changed the state, described once no drag goes
+// on (plain(): without its numbers).
+function paperViews(host, program, language, life, plain) {
+  const { $ } = host;
+  const paper = makePaper({ box: $("paper"), view: $("paper-view"), measure: $("paper-measure"), description: $("paper-description"),
+                            grid: $("paper-grid") }, language);
+  const strokesOf = (s) => program.strokes[s.solid - 1];
+  const draw = (s) => paper.show(s, program.solidPoints, strokesOf(s));
+  $("paper").addEventListener("toggle", () => { paper.redraw(); draw(program.now()); });
+  return {
+    place: placePaper(host, life),
+    draw,
+    describe(s) {
+      if (!$("paper").hidden) paper.describe(s, program.solidPoints(), strokesOf(s), solidNameOf(program, language, s), plain());
+    },
+  };
+}
 
 // The worksheet's pages for the state now, on the reader's paper or the one asked.
 function worksheetOf(program, language, size) {
@@ -130,7 +149,7 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
     }
     controller.typed(e.key.length === 1 ? e.key.charCodeAt(0) : -1);
   });
-  const ended = () => { announcer.release(); follower.catchUp(); views.describePaper(program.now()); };
+  const ended = () => { announcer.release(); follower.catchUp(); views.paper.describe(program.now()); };
   canvas.addEventListener("mousedown", () => announcer.hold());
   life.on(window, "mouseup", ended, true);
   canvas.addEventListener("touchstart", (e) => { if (e.touches.length === 1 && touch.takes(e)) announcer.hold(); }, { passive: true });
@@ -161,14 +180,10 @@ function started(host, Module, ctx) {
       direction: () => program.now().direction,
       step: (nx, ny) => program.directionSteps(nx, ny),
       began: () => announcer.hold(),
-      ended: () => { announcer.release(); announcer.after(); follower.catchUp(); views.describePaper(program.now()); },
+      ended: () => { announcer.release(); announcer.after(); follower.catchUp(); views.paper.describe(program.now()); },
     }),
-    paper: makePaper({ box: $("paper"), view: $("paper-view"), measure: $("paper-measure"), description: $("paper-description"),
-                       grid: $("paper-grid") }, language),
-    showPaper: placePaper(host, life),
+    paper: paperViews(host, program, language, life, () => !controller.options().panel),
     holding: announcer.holding,
-    describePaper: (s) => !$("paper").hidden && views.paper.describe(s, program.solidPoints(), program.strokes[s.solid - 1], solidNameOf(program, language, s),
-                                               !controller.options().panel),
     modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
                                    about: $("about") }, language),
@@ -176,11 +191,10 @@ function started(host, Module, ctx) {
   };
   follower = makeFollower({ now: () => program.now(), show: showState(views, program, language, controller.options),
                             changed: (s) => {
-                              views.paper.show(s, program.solidPoints, program.strokes[s.solid - 1]);
+                              views.paper.draw(s);
                               if (host.standalone) address.keep(s);
                               reportChange(s);
                             }, holding: announcer.holding });
-  $("paper").addEventListener("toggle", () => { views.paper.redraw(); views.paper.show(program.now(), program.solidPoints, program.strokes[program.now().solid - 1]); });
   pageInput(canvas, life, program, controller, announcer, touch, follower, views);
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });

@@ -136,8 +136,6 @@ export function makePaper(els, language) {
       const drawing = paperDrawing(points, strokes, s.matrix);
       setText(els.description, paperWords(language, drawing, { points, solidName, plain }).description);
     },
-    // The drawing as it was last shown, for the worksheet.
-    shown: () => last,
     redraw: () => { key = ""; },
   };
 }
