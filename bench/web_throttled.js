@@ -91,6 +91,8 @@ async function main() {
   const browser = await launch();
   try {
     const floorAs = async (view) => floorUrl + "?size=" + (await pictureSize(browser, pageUrl, view));
+    // A first round warms the browser up: whatever it measures first comes out slower.
+    await measure(browser, pageUrl, LAPTOP, keys);
     const result = {
       pageKeys: await measure(browser, pageUrl, LAPTOP, keys),
       pageKeysNoPaper: await measure(browser, pageUrl + "?paper=0", LAPTOP, keys),

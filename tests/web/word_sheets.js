@@ -12,6 +12,7 @@ import { serve } from "./server.js";
 import { CATALOGUES } from "../../web/words/catalogues.js";
 import { makeLanguage } from "../../web/words/language.js";
 import { KINDS } from "../../web/exercise/kinds.js";
+import { PRESETS } from "../../web/page/presets.js";
 
 const [folder, out] = process.argv.slice(2);
 const WIDTHS = { phone: [390, 844], laptop: [1280, 800] };
@@ -80,6 +81,24 @@ function exerciseSentences(language) {
   return lines;
 }
 
+// The drawing on paper's words for the cube in each classical projection
+// and one of no name, and the worksheet's (its task with a goal) as lines.
+async function paperSentences(page) {
+  const lines = [];
+  for (const direction of [...PRESETS.map((p) => p.direction), [-0.6, 0.8, 2]]) {
+    await page.evaluate((direction) => window.veltrano.setState({ solid: 1, direction, goal: null }), direction);
+    await sleep(200);
+    lines.push(...(await page.evaluate(() => [".paper-recede", "#paper-measure", "#paper-description"]
+      .map((q) => document.querySelector(q).textContent))).map((t) => "- " + t));
+  }
+  await page.evaluate(() => window.veltrano.setState({ goal: [-0.6, 0.8, 2] }));
+  await sleep(200);
+  const sheet = await page.evaluate(() => window.veltrano.worksheet({ key: true }));
+  const texts = [...sheet.matchAll(/<text[^>]*>([^<]+)<\/text>/g)].map((m) => m[1]).filter((t) => /[^\d\s.,()−-]/.test(t) && t.length > 2 && !t.startsWith("("));
+  lines.push("", ...texts.map((t) => "- " + t.replace(/&amp;/g, "&").replace(/&lt;/g, "<").replace(/&gt;/g, ">")));
+  return lines;
+}
+
 async function sheet(browser, site, code) {
   const language = makeLanguage(code);
   const pictures = [];
@@ -101,8 +120,10 @@ async function sheet(browser, site, code) {
   await page.goto(site.url + `index.html?lang=${code}${DIRECTION}`, { waitUntil: "load" });
   await sleep(1500);
   const said = await pageSentences(page);
+  const paper = await paperSentences(page);
   await page.close();
   const text = [`# ${language.words("language.name")} (${code})`, "", ...pictures, "", "## The page's live region", "", ...said, "",
+                "## The drawing on paper and the worksheet", "", ...paper, "",
                 "## The exercise", "", ...exerciseSentences(language)].join("\n");
   fs.writeFileSync(path.join(out, code + ".md"), text + "\n");
 }
