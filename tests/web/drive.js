@@ -66,15 +66,17 @@ async function main() {
           await page.reload({ waitUntil: "load" });
           await ready(page);
           canvas = await page.$("#canvas");
+          // The page whole (its panel and drawing on paper come a frame after the picture) before the key.
+          await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50, timeout: 30000 });
           await settle(page);
           const before = await page.evaluate(() => window.veltrano.state());
           const pictureBefore = await canvas.screenshot();
           await pressInPicture(page, row.keys[0]);
           await settle(page);
           const after = await page.evaluate(() => window.veltrano.state());
-          // A loaded machine may show the frame a little later: look again for up to two seconds.
+          // A loaded machine may show the frame a little later: look again for up to five seconds.
           let pictureChanged = false;
-          for (let tries = 0; tries < 20 && !pictureChanged; ++tries) {
+          for (let tries = 0; tries < 50 && !pictureChanged; ++tries) {
             if (tries) await new Promise((r) => setTimeout(r, 100));
             pictureChanged = !pictureBefore.equals(await canvas.screenshot());
           }
