@@ -9,7 +9,7 @@ import { execFileSync } from "child_process";
 import fs from "fs";
 import os from "os";
 import path from "path";
-import { PAGE, needPage, assert, f32, settle, open, state, drag, chromiumAndPage } from "./page_helpers.js";
+import { needPage, assert, f32, settle, open, state, pressInPicture, chromiumAndPage } from "./page_helpers.js";
 import { english } from "./web.js";
 import { PRESETS } from "../../web/page/presets.js";
 import { PAPER_SQUARES } from "../../web/page/paper_drawing.js";
@@ -113,7 +113,7 @@ describe("the drawing on paper", () => {
     await page.close();
   });
 
-  it("says what it shows once a drag ends, never during it, and its grid switches off", async () => {
+  it("says what it shows once a drag ends, never during it, follows the solid turned, and its grid switches off", async () => {
     const { page } = await open(run.chromium, run.site.url);
     const cabinet = PRESETS.find((p) => p.id === "cabinet").direction;
     await page.evaluate((direction) => window.veltrano.setState({ solid: 1, direction }), cabinet);
@@ -138,6 +138,14 @@ describe("the drawing on paper", () => {
     assert.notEqual(during, drawn, "the drawing itself followed the drag");
     await page.click("#paper-grid");
     assert.equal(await page.$eval(".paper-grid", (e) => [e.getAttribute("d"), document.getElementById("paper-grid").getAttribute("aria-pressed")].join()), ",false");
+    // Turning the solid is no change of the state, yet its shadow and the words follow.
+    const [unturned, said] = [(await paperOf(page)).shadow, await description()];
+    const turn = await page.evaluate(() => window.veltrano.controls().find((c) => c.group === "turn").keys[0]);
+    await pressInPicture(page, turn);
+    await settle(page);
+    assert.notEqual((await paperOf(page)).shadow, unturned, "the turned solid's shadow");
+    assert.notEqual(await description(), said);
+    assert.doesNotMatch(await description(), /a square and its copy/, "no longer two squares");
     await page.close();
   });
 

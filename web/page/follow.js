@@ -6,8 +6,10 @@
 const PANEL_EVERY = 100;  // ms, during a drag
 
 // now(): the state; show(s): the panel and the rest; changed(s): the link
-// and the listeners; holding(): whether a drag goes on.
-export function makeFollower({ now, show, changed, holding }) {
+// and the listeners; drawn(s): what follows every frame drawn, changed or
+// not (what the state does not hold, such as the solid turned, shows in
+// it too); holding(): whether a drag goes on.
+export function makeFollower({ now, show, changed, drawn, holding }) {
   let shown = null;       // the state last shown
   let shownAt = 0;
   let behind = null;      // a state not yet shown, during a drag
@@ -20,6 +22,7 @@ export function makeFollower({ now, show, changed, holding }) {
     shown: () => shown,
     frameDrawn() {
       const s = now();
+      drawn(s);
       if (shown && JSON.stringify(s) === JSON.stringify(shown)) {
         if (behind && !holding()) showNow(behind);
         return;

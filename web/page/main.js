@@ -100,7 +100,6 @@ function showState(views, program, language, options) {
     const solid = solidNameOf(program, language, s);
     views.description.show(s, solid, () => program.solidPoints());
     if (!options().panel) views.$("picture-summary").textContent = language.words("pictureSummaryPlain", { solid });
-    if (!views.holding()) views.paper.describe(s);
   };
 }
 
@@ -108,22 +107,20 @@ const solidNameOf = (program, language, s) =>
   (program.table.solids[s.solid - 1] ? language.solidName(program.table.solids[s.solid - 1]) : "");
 
 // The drawing on paper beside the rest: placed as the options say, drawn
-// after every frame that changed the state, described once no drag goes
-// on (plain(): without its numbers).
-function paperViews(host, program, language, life, plain) {
+// after every frame whose shadow changed and then described, unless a drag
+// goes on (holding()), when it is described as the drag ends (plain():
+// without its numbers).
+function paperViews(host, program, language, life, { plain, holding }) {
   const { $ } = host;
   const paper = makePaper({ box: $("paper"), view: $("paper-view"), measure: $("paper-measure"), description: $("paper-description"),
                             grid: $("paper-grid") }, language);
   const strokesOf = (s) => program.strokes[s.solid - 1];
-  const draw = (s) => paper.show(s, program.solidPoints, strokesOf(s));
-  $("paper").addEventListener("toggle", () => { paper.redraw(); draw(program.now()); });
-  return {
-    place: placePaper(host, life),
-    draw,
-    describe(s) {
-      if (!$("paper").hidden) paper.describe(s, program.solidPoints(), strokesOf(s), solidNameOf(program, language, s), plain());
-    },
+  const describe = (s) => {
+    if (!$("paper").hidden) paper.describe(s, program.solidPoints(), strokesOf(s), solidNameOf(program, language, s), plain());
   };
+  const draw = (s) => { if (paper.show(s, program.solidPoints, strokesOf(s)) && !holding()) describe(s); };
+  $("paper").addEventListener("toggle", () => { paper.redraw(); draw(program.now()); });
+  return { place: placePaper(host, life), draw, describe };
 }
 
 // The worksheet's pages for the state now, on the reader's paper or the one asked.
@@ -182,19 +179,15 @@ function started(host, Module, ctx) {
       began: () => announcer.hold(),
       ended: () => { announcer.release(); announcer.after(); follower.catchUp(); views.paper.describe(program.now()); },
     }),
-    paper: paperViews(host, program, language, life, () => !controller.options().panel),
-    holding: announcer.holding,
+    paper: paperViews(host, program, language, life, { plain: () => !controller.options().panel, holding: announcer.holding }),
     modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
                                    about: $("about") }, language),
     redraw: () => follower.again(),
   };
   follower = makeFollower({ now: () => program.now(), show: showState(views, program, language, controller.options),
-                            changed: (s) => {
-                              views.paper.draw(s);
-                              if (host.standalone) address.keep(s);
-                              reportChange(s);
-                            }, holding: announcer.holding });
+                            changed: (s) => { if (host.standalone) address.keep(s); reportChange(s); },
+                            drawn: (s) => views.paper.draw(s), holding: announcer.holding });
   pageInput(canvas, life, program, controller, announcer, touch, follower, views);
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });

@@ -119,15 +119,17 @@ export function makePaper(els, language) {
   });
   return {
     // The drawing for the state (points() gives the solid's points, strokes
-    // the solid's outline), when the view is shown and what it draws changed.
+    // the solid's outline), when the view is shown and what it draws
+    // changed; whether it did.
     show(s, points, strokes) {
-      if (!els.box.open || els.box.hidden || !strokes) return;
+      if (!els.box.open || els.box.hidden || !strokes) return false;
       const p = points();
-      const now = [s.matrix[0][2], s.matrix[1][2], ...p.images.flat(), ...(p.goal || []).flat()].join();
-      if (now === key) return;
+      const now = [s.solid, s.matrix[0][2], s.matrix[1][2], ...p.images.flat(), ...(p.goal || []).flat()].join();
+      if (now === key) return false;
       key = now;
       last = [s, p, strokes];
       draw();
+      return true;
     },
     // The description, once a drag has ended: what the drawing shows (plain: without its numbers).
     describe(s, points, strokes, solidName, plain) {
