@@ -9,7 +9,8 @@ import { execFileSync } from "child_process";
 import fs from "fs";
 import os from "os";
 import path from "path";
-import { needPage, assert, f32, settle, open, state, pressInPicture, chromiumAndPage } from "./page_helpers.js";
+import { PAGE, needPage, assert, f32, settle, open, state, pressInPicture, chromiumAndPage } from "./page_helpers.js";
+import { serve } from "./server.js";
 import { english } from "./web.js";
 import { PRESETS } from "../../web/page/presets.js";
 import { PAPER_SQUARES } from "../../web/page/paper_drawing.js";
@@ -277,5 +278,41 @@ describe("the worksheet", () => {
     assert.equal(await frame.$eval("#announce", (e) => e.textContent), words("sheetShown"));
     assert.deepEqual(problems, []);
     await Promise.all([page.close(), host.close()]);
+  });
+});
+
+describe("in the exercise", () => {
+  let plain;  // the folder as a plain server gives it, the exercise's frame of the same origin
+  before(async () => { plain = await serve(PAGE); });
+  after(() => plain.close());
+  // The exercise's page in its frame, once its task is set.
+  async function framed(kind) {
+    const page = await run.chromium.newPage();
+    await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+    await page.goto(plain.url + `exercise.html?kind=${kind}&solid=cube`, { waitUntil: "load" });
+    const frame = await (await page.$("#frame")).contentFrame();
+    await frame.waitForFunction(() => window.veltrano && !document.getElementById("panel").hidden, { polling: 50, timeout: 30000 });
+    await page.waitForFunction(() => !document.body.classList.contains("settling"), { polling: 50, timeout: 10000 });
+    return { page, frame };
+  }
+  const shown = (frame, query) => frame.$eval(query, (e) => e.getClientRects().length > 0 && getComputedStyle(e).display !== "none");
+
+  it("the match kind draws the goal's outline on paper, open even on a phone", async () => {
+    const { page, frame } = await framed("match");
+    assert.equal(await frame.$eval("#paper", (e) => !e.hidden && e.open), true);
+    const s = await frame.evaluate(() => window.veltrano.state());
+    assert.ok(s.goal, "a goal is set");
+    assert.notEqual(await frame.$eval(".paper-goal", (e) => e.getAttribute("d")), "", "its outline drawn");
+    await page.close();
+  });
+
+  it("the name kind points at the receding arrow without giving its numbers", async () => {
+    const { page, frame } = await framed("name");
+    for (const query of ["#paper-view", ".paper-arrow, .paper-dot"]) assert.equal(await shown(frame, query), true, query);
+    for (const query of ["#paper-measure", ".paper-recede", "#worksheet"]) assert.equal(await shown(frame, query), false, query);
+    const unit = await frame.$eval(".paper-scale", (e) => e.textContent.split("=").pop().trim());
+    assert.equal(await frame.$eval("#paper-description", (e) => e.textContent), words("paperDescribe.plain", { solid: "cube", unit }));
+    assert.match(await page.$eval("body", (e) => e.textContent), new RegExp(words("howName").slice(0, 40).replace(/[.*+?^${}()|[\]\\]/g, "\\$&")));
+    await page.close();
   });
 });
