@@ -63,6 +63,8 @@ async function main() {
         const rows = await page.evaluate(() => window.veltrano.controls().filter((c) => c.keys));
         const results = [];
         for (const row of rows) {
+          // A fresh start for each row: the address the last row's state may have been written into, without it.
+          await page.evaluate(() => history.replaceState(null, "", location.href.split("#")[0]));
           await page.reload({ waitUntil: "load" });
           await ready(page);
           canvas = await page.$("#canvas");
