@@ -5,29 +5,36 @@
 // (to the clipboard, or where copying is not allowed, into a field).
 import { element } from "./element.js";
 
-// Where the picture is offered to save by hand.
-function offerPicture($, language, dataUrl) {
-  const box = $("saved");
-  box.replaceChildren();
-  const image = element("img");
-  image.src = dataUrl;
-  image.alt = language.words("savedPictureAlt");
-  const link = element("a", language.words("savedPictureDownload"));
-  link.href = dataUrl;
-  link.download = "veltrano.png";
+// What is offered to save by hand, in box: its parts and a Close button
+// that empties the box again; the focus on first, its first link.
+export function offerToSave(box, language, parts, first) {
   const close = element("button", language.words("close"));
   close.type = "button";
   close.addEventListener("click", () => { box.hidden = true; box.replaceChildren(); });
-  box.append(image, element("p", language.words("savedPictureHow")), link, " ", close);
+  box.replaceChildren(...parts, close);
   box.hidden = false;
-  link.focus();
+  first.focus();
+}
+
+// A link that downloads href as file.
+export function downloadLink(href, label, file) {
+  const link = element("a", label);
+  link.href = href;
+  link.download = file;
+  return link;
+}
+
+// Where the picture is offered to save by hand.
+function offerPicture($, language, dataUrl) {
+  const image = element("img");
+  image.src = dataUrl;
+  image.alt = language.words("savedPictureAlt");
+  const link = downloadLink(dataUrl, language.words("savedPictureDownload"), "veltrano.png");
+  offerToSave($("saved"), language, [image, element("p", language.words("savedPictureHow")), link, " "], link);
 }
 
 function download(href) {
-  const a = element("a");
-  a.download = "veltrano.png";
-  a.href = href;
-  a.click();
+  downloadLink(href, "", "veltrano.png").click();
   if (href.startsWith("blob:")) setTimeout(() => URL.revokeObjectURL(href), 10000);
 }
 

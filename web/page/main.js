@@ -115,11 +115,9 @@ function paperViews(host, program, language, life, { plain, holding }) {
   const paper = makePaper({ box: $("paper"), view: $("paper-view"), measure: $("paper-measure"), description: $("paper-description"),
                             grid: $("paper-grid") }, language);
   const strokesOf = (s) => program.strokes[s.solid - 1];
-  const describe = (s) => {
-    if (!$("paper").hidden) paper.describe(s, program.solidPoints(), strokesOf(s), solidNameOf(program, language, s), plain());
-  };
+  const describe = (s) => paper.describe(s, program.solidPoints, strokesOf(s), solidNameOf(program, language, s), plain());
   const draw = (s) => { if (paper.show(s, program.solidPoints, strokesOf(s)) && !holding()) describe(s); };
-  $("paper").addEventListener("toggle", () => { paper.redraw(); draw(program.now()); });
+  $("paper").addEventListener("toggle", () => { paper.forget(); draw(program.now()); });
   return { place: placePaper(host, life), draw, describe };
 }
 

@@ -3,7 +3,7 @@
 // goal's outline, the axes, the receding axis as an arrow with its ratio
 // and angle), the measures under it exact on hover, and a description a
 // screen reader reaches, written once a drag has ended.
-import { setText } from "./element.js";
+import { element, setText } from "./element.js";
 import { paperDrawing, pathData } from "./paper_drawing.js";
 import { paperWords } from "./paper_words.js";
 
@@ -95,7 +95,7 @@ export function makePaper(els, language) {
   const parts = build(els.svg, language);
   let last = null;  // [state, points, strokes] last drawn
   let key = "";
-  let measured = "";  // the kinds of the measures' parts last written (text, span, text ...)
+  let measured = "";  // the kinds of the measures' parts written (text, number, text ...)
   const draw = () => {
     if (!last) return;
     const [s, points, strokes] = last;
@@ -104,14 +104,16 @@ export function makePaper(els, language) {
     const [x0, y0, size] = drawing.view;
     setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
     place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true", language);
-    const shape = words.measure.map((n) => n.nodeName).join();
-    if (shape !== measured) els.measure.replaceChildren(...words.measure);
-    else words.measure.forEach((n, k) => {  // the same parts: only their words and titles, where they changed
+    const shape = words.measure.map((m) => (m.number === undefined ? "text" : "number")).join();
+    if (shape !== measured) {
+      els.measure.replaceChildren(...words.measure.map((m) => (m.number === undefined ? document.createTextNode("") : element("span", "", "number"))));
+      measured = shape;
+    }
+    words.measure.forEach((m, k) => {  // each part's words and title, where they changed
       const here = els.measure.childNodes[k];
-      setText(here, n.textContent);
-      if (n.title !== undefined && here.title !== n.title) here.title = n.title;
+      setText(here, m.number === undefined ? m.text : m.number);
+      if (m.exact !== undefined && here.title !== m.exact) here.title = m.exact;
     });
-    measured = shape;
   };
   els.grid.addEventListener("click", () => {
     els.grid.setAttribute("aria-pressed", String(els.grid.getAttribute("aria-pressed") !== "true"));
@@ -131,14 +133,16 @@ export function makePaper(els, language) {
       draw();
       return true;
     },
-    // The description, once a drag has ended: what the drawing shows (plain: without its numbers).
+    // The description, once a drag has ended: what the drawing shows
+    // (points() gives the solid's points; plain: without its numbers).
     describe(s, points, strokes, solidName, plain) {
       if (els.box.hidden) return;
       if (!strokes) return setText(els.description, "");
-      const drawing = paperDrawing(points, strokes, s.matrix);
-      setText(els.description, paperWords(language, drawing, { points, solidName, plain }).description);
+      const p = points();
+      setText(els.description, paperWords(language, paperDrawing(p, strokes, s.matrix), { points: p, solidName, plain }).description);
     },
-    redraw: () => { key = ""; },
+    // The next show() draws, changed or not (the view was closed meanwhile).
+    forget: () => { key = ""; },
   };
 }
 

@@ -36,7 +36,8 @@ export function recedingOf(matrix) {
 }
 
 // What the paper shows: {shadow, goal (segments, or null), recede (its
-// tip, ratio, angle, id), unit (units per grid square), view [x0, y0, size]
+// tip, ratio, angle, id), bounds [left, right, low, high] (of the shadow,
+// the goal's, the origin and the tip), unit (units per grid square), view [x0, y0, size]
 // (the square of the plane shown, its lower left corner and its side, in
 // units, on the grid's lines), grid (the lines' positions, in units, along
 // x and along y)}. points: the program's solid points; strokes: the
@@ -58,7 +59,7 @@ export function paperDrawing(points, strokes, matrix) {
   const view = [corner(left, right), corner(low, high), size];
   const lines = (from) => [...Array(PAPER_SQUARES + 1).keys()].map((k) => from + k * unit);
   return { shadow, goal, recede: { tip: recede.per, ratio: recede.ratio, angle: recede.angle, id: recede.id },
-           unit, view, grid: { x: lines(view[0]), y: lines(view[1]) } };
+           bounds: [left, right, low, high], unit, view, grid: { x: lines(view[0]), y: lines(view[1]) } };
 }
 
 // A path's data for segments, each point mapped by at(x, y) to [X, Y].

@@ -9,7 +9,9 @@
 export const FIGURES = Object.freeze(["square", "base"]);
 export const PARTS = Object.freeze(["half", "whole", "other"]);
 
-// The words of a drawing; with {points, solidName, plain}, its description too.
+// The words of a drawing; with {points, solidName, plain}, its description
+// too. The measures are parts, each {text} or {number, exact}, for the
+// view to write as text and spans.
 export function paperWords(language, drawing, about) {
   const { recede, unit } = drawing;
   const point = recede.ratio === 0;
@@ -17,24 +19,20 @@ export function paperWords(language, drawing, about) {
     scale: language.words("paperScale", { unit: language.number(unit) }),
     recede: point ? language.words("paperPoint")
                   : language.words("paperRecede", { ratio: language.number(recede.ratio), angle: language.number(recede.angle) }),
-    measure: point ? [document.createTextNode(language.words("paperMeasurePoint"))] : measureNodes(language, recede),
+    measure: point ? [{ text: language.words("paperMeasurePoint") }] : measureParts(language, recede),
   };
-  if (about) words.description = descriptionOf(language, recede, { ...about, unit });
+  if (about) words.description = descriptionOf(language, recede, { ...about, unit, recede: words.recede });
   return words;
 }
 
-// "The z axis on paper: length ratio 0.5, angle 45°", each number a span whose title is its exact value.
-function measureNodes(language, { ratio, angle }) {
+// "The z axis on paper: length ratio 0.5, angle 45°": text, and each number with its exact value.
+function measureParts(language, { ratio, angle }) {
   const marks = { ratio: "\u0001", angle: "\u0002" };
   const text = language.words("paperMeasure", marks);
   return text.split(/([\u0001\u0002])/).filter((t) => t).map((t) => {
-    if (t !== marks.ratio && t !== marks.angle) return document.createTextNode(t);
+    if (t !== marks.ratio && t !== marks.angle) return { text: t };
     const value = t === marks.ratio ? ratio : angle;
-    const span = document.createElement("span");
-    span.className = "number";
-    span.textContent = language.number(value);
-    span.title = language.exact(value);
-    return span;
+    return { number: language.number(value), exact: language.exact(value) };
   });
 }
 
@@ -53,12 +51,11 @@ function isSquare(ps) {
 // A solid of two layers (a base and its copy higher up, as an unturned
 // cube is) by its parts; any other by its vertex table; without numbers
 // (plain, for a page that hides them), the arrow to measure on the grid.
-function descriptionOf(language, recede, { points, solidName, plain, unit }) {
+function descriptionOf(language, recede, { points, solidName, plain, unit, recede: recedeWords }) {
   if (plain) return language.words("paperDescribe.plain", { solid: solidName, unit: language.number(unit) });
   const heights = heightsOf(points.vertices);
   const base = points.vertices.filter((v) => v[2] === heights[0]);
-  const place = { solid: solidName, recede: recede.ratio === 0 ? language.words("paperPoint")
-    : language.words("paperRecede", { ratio: language.number(recede.ratio), angle: language.number(recede.angle) }) };
+  const place = { solid: solidName, recede: recedeWords };
   if (heights.length !== 2 || base.length * 2 !== points.count) return language.words("paperDescribe.solid", place);
   const height = heights[1] - heights[0];
   const shape = isSquare(base) ? FIGURES[0] : FIGURES[1];

@@ -4,6 +4,7 @@
 // save, each with its download, a Print button for a frame that allows
 // it, and a line that says so.
 import { element } from "./element.js";
+import { downloadLink, offerToSave } from "./lesson.js";
 
 const dataUrl = (svg) => "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg);
 
@@ -33,21 +34,13 @@ function printSheets(box, body, pages, language, size) {
 
 function offerSheets(box, pages, language, size) {
   const shown = sheetImages(pages, language, size);
-  const links = pages.map((svg, n) => {
-    const link = element("a", language.words(n ? "sheetKeyDownload" : "sheetDownload"));
-    link.href = dataUrl(svg);
-    link.download = n ? "veltrano-answer-key.svg" : "veltrano-worksheet.svg";
-    return link;
-  });
+  const links = pages.map((svg, n) => downloadLink(dataUrl(svg), language.words(n ? "sheetKeyDownload" : "sheetDownload"),
+                                                   n ? "veltrano-answer-key.svg" : "veltrano-worksheet.svg"));
   const print = element("button", language.words("sheetPrint"));
   print.type = "button";
   print.addEventListener("click", () => window.print());
-  const close = element("button", language.words("close"));
-  close.type = "button";
-  close.addEventListener("click", () => { box.hidden = true; box.replaceChildren(); });
-  box.replaceChildren(element("p", language.words("sheetHow")), ...shown.flatMap((image, n) => [image, links[n], " "]), print, " ", close);
-  box.hidden = false;
-  links[0].focus();
+  offerToSave(box, language, [element("p", language.words("sheetHow")), ...shown.flatMap((image, n) => [image, links[n], " "]), print, " "],
+              links[0]);
 }
 
 // box: where the sheets go; body: the page's state classes. make(): the pages, SVG texts.

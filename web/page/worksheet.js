@@ -8,6 +8,7 @@
 // scale times one of the program's floats.
 import { paperDrawing, pathData, stepOf } from "./paper_drawing.js";
 import { paperWords } from "./paper_words.js";
+import { projectionEntries } from "./presets.js";
 
 // Page sizes in millimetres, and the regions whose paper is Letter.
 export const SHEETS = Object.freeze({ a4: [210, 297], letter: [215.9, 279.4] });
@@ -47,9 +48,7 @@ export function scaleFor(span, room) {
 // grid), numbers at the vertices, and the receding arrow, placed in frame
 // [x, y, width, height] (mm, y down).
 function drawingSvg(drawing, images, frame, show, words) {
-  const xs = images.map((p) => p[0]).concat([0, drawing.recede.tip[0]]);
-  const ys = images.map((p) => p[1]).concat([0, drawing.recede.tip[1]]);
-  const [left, right, low, high] = [Math.min(...xs), Math.max(...xs), Math.min(...ys), Math.max(...ys)];
+  const [left, right, low, high] = drawing.bounds;
   // A unit's margin on every side.
   const k = scaleFor([right - left + 2, high - low + 2], [frame[2], frame[3]]);
   const ox = frame[0] + frame[2] / 2 - k * (left + right) / 2;
@@ -156,21 +155,22 @@ export function worksheetPages(language, s, about) {
     const drawing = paperDrawing({ ...points, images, goal: null }, strokes, matrix);
     const words = paperWords(language, drawing);
     const made = drawingSvg(drawing, images, frame, { shadow: withShadow ? drawing.shadow : null }, words);
-    const facts = factsOf(language, { matrix, direction, words, scale: made.k, images: withShadow ? images : null, points, solidName, extra });
+    const facts = factsOf(language, { matrix, direction, words, point: drawing.recede.ratio === 0, scale: made.k,
+                                      images: withShadow ? images : null, points, solidName, extra });
     return page(size, head(heading), made.svg + factsSvg(facts, frame[1] + frame[3] + 8, w, rtl));
   };
   if (!points.goal) return [sheet(points.images, s.matrix, s.direction, true, language.words("sheetTitle", { solid: solidName }))];
-  const goalMatrix = s.matrix.map((row, r) => row.map((e, c) => (c === 2 && r < 2 ? Math.fround(s.goal[r] / s.goal[2]) : e)));
+  const entries = projectionEntries(s.goal);
+  const goalMatrix = s.matrix.map((row, r) => row.map((e, c) => (c === 2 && r < 2 ? entries[r] : e)));
   const task = language.words("sheetTask", { solid: solidName, direction: language.vector(s.goal) });
   return [sheet(points.goal, goalMatrix, s.goal, false, task, true),
           sheet(points.goal, goalMatrix, s.goal, true, language.words("sheetKey", { task }))];
 }
 
 // The lines of facts a sheet states.
-function factsOf(language, { matrix, direction, words, scale, images, points, solidName, extra }) {
+function factsOf(language, { matrix, direction, words, point, scale, images, points, solidName, extra }) {
   const lines = [language.words("sheetSolid", { solid: solidName }), language.words("sheetDirection", { direction: language.vector(direction) })];
-  if (images) lines.push(words.recede === language.words("paperPoint") ? language.words("paperMeasurePoint")
-                                                                       : language.words("sheetRecede", { recede: words.recede }));
+  if (images) lines.push(point ? language.words("paperMeasurePoint") : language.words("sheetRecede", { recede: words.recede }));
   lines.push(language.words("sheetScale", { scale: language.number(scale) }));
   if (extra) lines.push(language.words("sheetDrawHere"));
   return {
