@@ -18,7 +18,7 @@ import { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, ca
 needPage();
 
 import { KINDS } from "../../web/exercise/kinds.js";
-import { CHOOSING, SETTLE_MS } from "../../web/exercise/controls.js";
+import { CHOOSING, SETTLE_MS, closeness } from "../../web/exercise/controls.js";
 
 const BROWSERS = ["chromium", "firefox"];
 const browsers = {};
@@ -163,8 +163,9 @@ for (const kind of BROWSERS) {
             else await byKeys(page, frame, target(exerciseKind, task));
             // A finger may land a step off: the rest by the pad's keys, as a student would.
             const s = await state(frame);
-            if (way === "touch") assert.ok(KINDS[exerciseKind].closeness(s, task) <= 3, "the finger brought it close: " + s.direction);
-            if (KINDS[exerciseKind].closeness(s, task) > 1) await byKeys(page, frame, target(exerciseKind, task));
+            const off = closeness(KINDS[exerciseKind].offsets(s, task));
+            if (way === "touch") assert.ok(off <= 3, "the finger brought it close: " + s.direction);
+            if (off > 1) await byKeys(page, frame, target(exerciseKind, task));
           }
           const [className, text] = await verdict(page);
           assert.equal(className, "verdict solved", text);

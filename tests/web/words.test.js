@@ -8,6 +8,7 @@ import { WEB, english, sources } from "./web.js";
 import { CATALOGUES } from "../../web/words/catalogues.js";
 import { PRESETS, classify, projectionEntries } from "../../web/page/presets.js";
 import { KINDS } from "../../web/exercise/kinds.js";
+import { WAYS } from "../../web/exercise/controls.js";
 import { FIGURES, PARTS } from "../../web/page/paper_words.js";
 
 const { words } = english;
@@ -31,7 +32,7 @@ describe("the words", () => {
     // The H5P editor's words, which its language files carry.
     for (const key of [...made]) if (key.startsWith("h5p.")) made.delete(key);
     for (const p of PRESETS) for (const prefix of ["preset.", "presetNote."]) assert.ok(made.delete(prefix + p.id), prefix + p.id);
-    for (const b of ["far", "nearer", "close", "there"]) assert.ok(made.delete("band." + b), "band." + b);
+    for (const w of WAYS) assert.ok(made.delete(w), w);
     for (const status of ["incomplete", "passed", "failed", "completed"]) assert.ok(made.delete("status." + status), "status." + status);
     for (const kind of Object.keys(KINDS)) assert.ok(made.delete("kind." + kind), "kind." + kind);
     // The answers' phrases, by which the verdicts name them.

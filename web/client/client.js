@@ -8,7 +8,8 @@
 //   veltrano.on("change", (state) => { ... });
 //
 // veltranoClient(frame, {timeout, fitHeight}): timeout, the ms a page has
-// to answer (8000); fitHeight, keep the frame as tall as the page in it.
+// to answer (8000); fitHeight, keep the frame as tall as the page in it,
+// the page's picture, pad and feedback fitted to this window's height.
 //
 // It follows the frame's life: when the frame loads another page (a new
 // src, or a reload), every call still waiting is rejected with an error
@@ -139,7 +140,7 @@ function adopt(c, instance) {
   g.confirmed = true;
   clearTimeout(g.timer);
   if (c.listeners.size) post(c, { id: c.next++, call: "subscribe" });
-  if (c.fitHeight) post(c, { id: c.next++, call: "height" });
+  if (c.fitHeight) askHeight(c);
   // The calls made meanwhile go once the program runs, and fail with it.
   send(c, "ready", [], (value) => {
     g.running = true;
@@ -157,6 +158,15 @@ function errorOf(answer) {
   for (const name of ["code", "field"])
     if (answer && typeof answer[name] === "string" && /^[A-Za-z0-9._-]{1,40}$/.test(answer[name])) error[name] = answer[name];
   return error;
+}
+
+// The page's height asked for, with the height it is to fit into: this
+// window's, less what stands above the frame when that is little enough to
+// stay in view (a title), else the whole window's, scrolled to.
+function askHeight(c) {
+  const top = c.frame.getBoundingClientRect().top + window.scrollY;
+  const within = window.innerHeight - (top >= 0 && top <= window.innerHeight / 4 ? top + 4 : 0);
+  post(c, { id: c.next++, call: "height", args: [Math.max(100, Math.round(within))] });
 }
 
 // The frame as tall as the page, its own border added; a height no page has is ignored.
@@ -217,6 +227,7 @@ function callsOf(c) {
     picture: () => call(c, "picture"),
     controls: () => call(c, "controls"),
     worksheet: (options) => call(c, "worksheet", options),
+    setFeedback: (feedback) => call(c, "setFeedback", feedback),
     on(event, fn) {
       if (event !== "change") throw new TypeError('on: the only event is "change"');
       if (typeof fn !== "function") throw new TypeError("on: the listener is a function");
@@ -248,6 +259,8 @@ export function veltranoClient(frame, { timeout = 8000, fitHeight = false } = {}
     hello(c);
   });
   window.addEventListener("message", (e) => heard(c, e));
+  // Another window's height: the page fitted into it again.
+  if (fitHeight) window.addEventListener("resize", () => { if (c.generation.instance) askHeight(c); });
   begin(c, null);
   return callsOf(c);
 }

@@ -4,20 +4,16 @@
 // to do it, what the picture shows, the verdicts), the answer as a course
 // records it (in a machine form, the same in every language) and its
 // solution. The exercise reads nothing else of a kind.
-//
 // match:   make your shadow cover the goal's shadow, drawn in amber;
 // name:    a direction is set; say which projection it is;
 // entries: reach stated entries (1, 3) and (2, 3) of the matrix, its numbers shown.
 //
-// The tolerance a finger can hit: the direction within 0.1 of the goal's in
-// x and y, ten one-pixel steps of a drag, so the entries within 0.05. On a
-// phone 390 px wide the picture is 340 CSS px across its 800 picture
-// pixels: 4.25 CSS px of finger travel either way, 4 on the 160 px pad.
 import { floatText } from "../words/number_text.js";
 import { ANSWERS, GENERAL, PRESETS, classify, projectionEntries } from "../page/presets.js";
-import { CHOOSING, SETTLING } from "./controls.js";
+import { CHOOSING, DIRECTION_TOLERANCE, SETTLING } from "./controls.js";
 
-export const DIRECTION_TOLERANCE = 0.1;
+export { DIRECTION_TOLERANCE };
+// The entries are the direction's x and y over -2: half its tolerance.
 export const ENTRY_TOLERANCE = DIRECTION_TOLERANCE / 2;
 
 const step = (v) => Math.round(v * 100) / 100 || 0;  // a place a drag's steps reach (0, never -0)
@@ -49,7 +45,7 @@ const directionAt = (ratio, degrees) =>
 
 export const KINDS = Object.freeze({
   match: {
-    options: { panel: 0, paper: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    options: { panel: 0, paper: 1, feedback: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
     words: { kind: "kind.match", task: "taskMatch", how: "howDrag", solved: "solvedMatch", shown: "shownMatch" },
     control: SETTLING,
     interactionType: "other",
@@ -61,15 +57,15 @@ export const KINDS = Object.freeze({
     },
     // A task as a set left halfway kept it, or null.
     restore: (t) => (direction(t.goal) && direction(t.start) ? { goal: t.goal, start: t.start } : null),
-    // How far, in tolerances: 1 or less is there.
-    closeness: (s, task) => Math.max(Math.abs(s.direction[0] - task.goal[0]), Math.abs(s.direction[1] - task.goal[1])) / DIRECTION_TOLERANCE,
+    // How far the pad's dot must go, per axis in tolerances, right and up positive.
+    offsets: (s, task) => [(task.goal[0] - s.direction[0]) / DIRECTION_TOLERANCE, (task.goal[1] - s.direction[1]) / DIRECTION_TOLERANCE],
     taskValues: () => ({}),
     verdictValues: (task, state, language) => ({ direction: language.vector(state.direction), goal: language.vector(task.goal) }),
     response: (task, state) => plain(state.direction),
     solution: (task) => task.goal,
   },
   name: {
-    options: { panel: 0, paper: 1, lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
+    options: { panel: 0, paper: 1, feedback: 0, lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
     words: { kind: "kind.name", task: "taskName", how: "howName", seen: "seenName", solved: "solvedName", shown: "shownName",
              wrong: "notThatOne", wrongEnded: "notThatOneEnded" },
     control: CHOOSING,
@@ -102,8 +98,8 @@ export const KINDS = Object.freeze({
     solution: (task) => task.answer,
   },
   entries: {
-    options: { panel: 1, paper: 0, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
-    words: { kind: "kind.entries", task: "taskEntries", how: "howDrag", solved: "solvedEntries", shown: "shownEntries" },
+    options: { panel: 1, paper: 0, feedback: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    words: { kind: "kind.entries", task: "taskEntries", how: "howDrag", solved: "solvedEntries", shown: "shownEntries", now: "entriesNow" },
     control: SETTLING,
     interactionType: "other",
     scormType: "performance",
@@ -111,7 +107,10 @@ export const KINDS = Object.freeze({
       return { entries: pairAway(random, (r) => Math.round((r() * 1.4 - 0.7) * 20) / 20 || 0, 0.3), start: [0, 0, 2] };
     },
     restore: (t) => (numbers(t.entries, 2, 10) && direction(t.start) ? { entries: t.entries, start: t.start } : null),
-    closeness: (s, task) => Math.max(Math.abs(s.matrix[0][2] - task.entries[0]), Math.abs(s.matrix[1][2] - task.entries[1])) / ENTRY_TOLERANCE,
+    // The dot right raises a13 (= x / 2), up raises a23 (= y / 2).
+    offsets: (s, task) => [(task.entries[0] - s.matrix[0][2]) / ENTRY_TOLERANCE, (task.entries[1] - s.matrix[1][2]) / ENTRY_TOLERANCE],
+    // What the student hears with the way to go: the entries as they are.
+    nowValues: (s, language) => ({ a: language.number(s.matrix[0][2]), b: language.number(s.matrix[1][2]) }),
     taskValues: (task, language) => ({ a: language.number(task.entries[0]), b: language.number(task.entries[1]) }),
     verdictValues: (task, state, language) => ({ a: language.number(state.matrix[0][2]), b: language.number(state.matrix[1][2]) }),
     response: (task, state) => plain([state.matrix[0][2], state.matrix[1][2]]),

@@ -22,7 +22,7 @@ import { quoted } from "../words/number_text.js";
 import { makeLife } from "../page/life.js";
 import { KINDS, KIND_NAMES } from "./kinds.js";
 import { isState, solidNames } from "./page_answers.js";
-import { framePage, pageUrl, shownWhenSettled } from "./page_frame.js";
+import { framePage, keepInViewOnTab, pageUrl, shownWhenSettled } from "./page_frame.js";
 import { originsOf } from "./origins.js";
 import { makeReports } from "./reports.js";
 import { makeGrade } from "./grade.js";
@@ -205,6 +205,7 @@ function pictureOf(ex, tasks, url, first) {
   });
   picture.page = framed.page;
   listen(picture.page);
+  keepInViewOnTab(() => framed.frame, ex.life);
   return picture;
 }
 

@@ -39,8 +39,8 @@ export function pageUrl(query, frame, language) {
 // again() puts a fresh frame of the exercise's own page in its place.
 // {page (the client of the page the exercise trusts now), again()}.
 export function framePage(frame, url, options, state, language, lost) {
-  const { panel, paper, mode, lock } = options;
-  url.search = `panel=${panel}&paper=${paper}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
+  const { panel, paper, feedback, mode, lock } = options;
+  url.search = `panel=${panel}&paper=${paper}&feedback=${feedback}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
   url.hash = "direction=" + state.direction.map(floatText).join(",") + (state.goal ? "&goal=" + state.goal.map(floatText).join(",") : "");
   // Opened from disk, the page can only load its files in a frame of its
   // own origin; ?page= then names only the file beside this one.
@@ -55,6 +55,7 @@ export function framePage(frame, url, options, state, language, lost) {
   load(frame);
   return {
     get page() { return client; },
+    get frame() { return current; },
     again() {
       const fresh = current.cloneNode(false);
       fresh.removeAttribute("src");
@@ -65,6 +66,21 @@ export function framePage(frame, url, options, state, language, lost) {
       return client;
     },
   };
+}
+
+// Tabbed into the frame (to its pad, say), the exercise scrolls it up to
+// the window's top, so that the picture, the pad and its feedback, which
+// the page fits into the window's height, are in view together; a tap or
+// a click moves nothing under the finger.
+export function keepInViewOnTab(frameNow, life) {
+  let tabbedAt = -Infinity;
+  life.on(document, "keydown", (e) => { if (e.key === "Tab") tabbedAt = performance.now(); }, true);
+  life.on(window, "blur", () => setTimeout(() => {
+    const frame = frameNow();
+    if (document.activeElement !== frame || performance.now() - tabbedAt > 1000) return;
+    const top = frame.getBoundingClientRect().top;
+    if (top > 0 && frame.offsetHeight > window.innerHeight - top) window.scrollBy(0, top);
+  }));
 }
 
 // What lies under the frame shows once the frame's height has held for a

@@ -25,6 +25,7 @@ function finish(t, ui, ctx, success, answer, words, given) {
   const text = given || language.words(words || (success ? t.row.words.solved : t.row.words.shown), t.row.verdictValues(t.task, answer, language));
   ui.$("verdict").textContent = text;
   ui.$("verdict").className = "verdict " + (success ? "solved" : "shown");
+  t.control.ended(text, success);
   ui.say(text);
   const response = report(t, ctx, success, t.shown ? undefined : answer) || (given ? "skipped" : "");
   ui.$("show").disabled = true;
@@ -68,6 +69,7 @@ async function begin(t, ui, ctx, kind, again = null) {
   t.task = { ...made, solid: again ? again.solid : ctx.solidOf() };
   ctx.begun();
   showTask(t, ui, ctx);
+  ui.say(ui.$("task").textContent);  // the task first; the feedback only once the student acts
   const page = ctx.page;
   t.control = t.row.control.start(ui, { row: t.row, task: t.task, language: ctx.language, page, answer: (value) => answered(t, ui, ctx, value) });
   const { options } = t.row;

@@ -1,12 +1,16 @@
 // What a screen reader hears: one polite live region, told once after each
 // action what it changed (the solid, a switch, a turn, the view, the
 // camera, the direction and its projection's name), after the frame that
-// shows it; nothing while a drag goes on, and once when it ends.
+// shows it; nothing while a drag goes on or a key is held, and once when
+// it ends. The direction is not said where something else says it: the
+// pad's own value, after the pad's steps, or an exercise's feedback.
 
 // The change from one state to the next, in words; told: what the actions
 // said of themselves (a turn, which the state does not show; a reset, which
-// says all). ctx: {language, solids (names), switches [{field, caption}],
-// numbers (whether numbers may be said), name(direction) (the projection's, or "")}.
+// says all; the pad's steps, {pad: true}, which the pad's value says).
+// ctx: {language, solids (names), switches [{field, caption}], numbers
+// (whether numbers may be said), name(direction) (the projection's, or ""),
+// fed() (whether an exercise's feedback speaks of the direction)}.
 export function changeWords(before, after, told, ctx) {
   if (told.some((t) => t.whole)) return told.filter((t) => t.whole).map((t) => t.text).join(" ");
   const { words, number: peopleText } = ctx.language;
@@ -16,13 +20,14 @@ export function changeWords(before, after, told, ctx) {
   if (after.solid !== before.solid) parts.push(words("saySolid", { solid: ctx.solids[after.solid - 1] || after.solid }));
   for (const s of ctx.switches)
     if (after[s.field] !== before[s.field]) parts.push(words(after[s.field] ? "saySwitchOn" : "saySwitchOff", { caption: s.caption }));
-  for (const t of told) parts.push(t.text);
+  for (const t of told) if (t.text) parts.push(t.text);
   if (!same(after.center, before.center)) parts.push(words("sayPan", { center: triple(after.center) }));
   else if (after.yaw !== before.yaw || after.pitch !== before.pitch)
     parts.push(words("sayOrbit", { distance: peopleText(after.distance) }));
   else if (after.distance !== before.distance)
     parts.push(words(after.distance < before.distance ? "sayNearer" : "sayFarther", { distance: peopleText(after.distance) }));
-  if (!same(after.direction, before.direction)) {
+  const saidElsewhere = told.some((t) => t.pad) || ctx.fed();
+  if (!same(after.direction, before.direction) && !saidElsewhere) {
     if (!ctx.numbers) parts.push(words("sayDirectionMoved"));
     else {
       const name = ctx.name(after.direction);
@@ -32,14 +37,45 @@ export function changeWords(before, after, told, ctx) {
   return parts.length ? words("saySentence", { parts: parts.join(words("sentence.separator")) }) : "";
 }
 
+// How long an exercise's words must hold before they are said.
+export const FEEDBACK_HOLD_MS = 150;
+
+// A key held down on element is one action, said once it is let go (or
+// the focus leaves); acts(e): whether the key does something there;
+// released(): what follows the key's end.
+export function holdWhileKeyDown(element, announcer, acts, released) {
+  const down = new Set();
+  const end = () => { announcer.release(); released(); };
+  const letGo = () => { if (down.size) { down.clear(); end(); } };
+  element.addEventListener("keydown", (e) => {
+    if (down.has(e.key) || !acts(e)) return;
+    if (!down.size) announcer.hold();
+    down.add(e.key);
+  });
+  element.addEventListener("keyup", (e) => { if (down.delete(e.key) && !down.size) end(); });
+  element.addEventListener("blur", letGo);
+}
+
 export function makeAnnouncer(region, now, sentence) {
   let said = null;     // the state last said
   let asked = false;   // a frame to say it after
   let told = [];       // what the actions said of themselves since
   let holding = 0;     // drags under way
   let quiet = false;   // the next frame's change is the API's, said by whoever made it
+  let moved = false;   // the student acted since the API last set the state
+  let fed = { latest: "", said: "", timer: null };  // an exercise's words of the student's work
 
   const say = (text) => { region.textContent = text; };
+  // The feedback's latest words, once they have held a moment: a key's
+  // steps or a drag's frames bring many, and only the last is said.
+  const sayFed = () => {
+    clearTimeout(fed.timer);
+    fed.timer = setTimeout(() => {
+      if (holding || !moved || !fed.latest || fed.latest === fed.said) return;
+      fed.said = fed.latest;
+      say(fed.latest);
+    }, FEEDBACK_HOLD_MS);
+  };
 
   function speak() {
     asked = false;
@@ -47,10 +83,13 @@ export function makeAnnouncer(region, now, sentence) {
     const state = now();
     if (quiet) {
       quiet = false;
+      moved = false;
+      fed.said = "";
       said = state;
       told = [];
       return;
     }
+    moved = true;
     const text = sentence(said, state, told);
     said = state;
     told = [];
@@ -77,13 +116,23 @@ export function makeAnnouncer(region, now, sentence) {
       asked = true;
       requestAnimationFrame(speak);
     },
-    // A drag begins; it ends, and is said.
+    // An exercise's words of the student's work (empty: none), said when
+    // they change after the student's own action.
+    feedback(text) {
+      fed.latest = text;
+      if (!text) fed.said = "";
+      sayFed();
+    },
+    // A drag begins, or a key goes down; it ends, and is said.
     hold() { holding += 1; },
     holding: () => holding > 0,
     release() {
       if (!holding) return;
       holding -= 1;
-      if (!holding) this.after();
+      if (!holding) {
+        this.after();
+        sayFed();
+      }
     },
   };
 }

@@ -43,6 +43,8 @@ export function makeApi(page, language) {
     picture: running("picture", () => page.picture()),
     controls: running("controls", () => copy(page.controls())),
     worksheet: running("worksheet", worksheet),
+    // setFeedback(feedback): null, or {level, words, verdict, solved}, shown beside the pad.
+    setFeedback: running("setFeedback", (feedback) => { page.setFeedback(feedback); }),
   };
 
   // fn(state) after a drawn frame whose state differs from the last one

@@ -6,12 +6,14 @@
 // named). "hello" answers at once, before the program runs, with this
 // page's instance, so that a client can tell a page of Veltrano's and
 // notice when another one loads. "height" asks for {veltrano: 1, event:
-// "height", height} (CSS px), now and whenever the page's height changes.
+// "height", height} (CSS px), now and whenever the page's height changes;
+// its argument, when given, is the height of the embedding window (CSS
+// px), which the picture, the pad and its feedback are fitted into.
 import { refusal } from "../words/language.js";
 import { quoted } from "../words/number_text.js";
 
 // The calls that go straight to the API.
-const CALLS = ["state", "getState", "setState", "setOptions", "key", "setDragMode", "reset", "picture", "controls", "worksheet"];
+const CALLS = ["state", "getState", "setState", "setOptions", "key", "setDragMode", "reset", "picture", "controls", "worksheet", "setFeedback"];
 
 // An error as a message carries it: its name, its words, its stable code and field.
 const errorMessage = (error) => ({
@@ -57,8 +59,12 @@ function ownCalls(api, listeners, shownState, root, heights, instance) {
     ready: (origin, send, fail) => api.ready.then(() => send({ result: true }), fail),
     subscribe: subscription(true),
     unsubscribe: subscription(false),
-    height(origin, send) {
+    height(origin, send, fail, [within]) {
       root.classList.add("fit-height");
+      if (Number.isInteger(within) && within >= 100 && within <= 20000) {
+        root.classList.add("budget");
+        root.style.setProperty("--budget", within + "px");
+      }
       heights.add(origin);
       send({ result: true });
     },
@@ -81,7 +87,7 @@ export function listenToParent(api, listeners, shownState, root, language) {
       const { call } = request;
       const args = request.args === undefined ? [] : request.args;
       if (!Array.isArray(args)) throw refusal(language, TypeError, "argsIsList", "args");
-      if (typeof call === "string" && Object.prototype.hasOwnProperty.call(own, call)) own[call](origin, send, fail);
+      if (typeof call === "string" && Object.prototype.hasOwnProperty.call(own, call)) own[call](origin, send, fail, args);
       else if (typeof call === "string" && CALLS.includes(call))
         Promise.resolve().then(() => api[call](...args)).then((result) => send({ result }), fail);
       else

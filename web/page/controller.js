@@ -17,9 +17,9 @@ function keyByte(k, language) {
 }
 
 // The embed options and the drag's mode under their locks, shown in the
-// views once they are there ({panel, modes, paper, redraw()}).
+// views once they are there ({panel, modes, paper, shortcuts(), redraw()}).
 function optionsOf(program, language, first) {
-  const options = { panel: true, controls: true, paper: true, locks: [], mode: null, size: null, touch: null, ...first };
+  const options = { panel: true, controls: true, paper: true, feedback: false, locks: [], mode: null, size: null, touch: null, ...first };
   let mode = "orbit";  // what a primary drag does
   let views = null;
   const locked = (name) => options.locks.includes(name);
@@ -42,7 +42,9 @@ function optionsOf(program, language, first) {
     if (views) {
       views.panel.showOptions(options);
       views.paper.place(options.paper, !options.panel);
+      views.feedback.room(options.feedback);
       views.modes.show(allowed, mode);
+      views.shortcuts();
     }
   }
   return {

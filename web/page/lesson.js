@@ -48,7 +48,10 @@ export function wireLesson($, canvas, language, actions) {
     area.requestFullscreen().then(() => canvas.focus({ preventScroll: true }), () => actions.note(language.words("fullscreenNotAllowed")));
   });
   $("save").addEventListener("click", () => actions.picture().then((blob) => {
-    if (window.top === window) return download(URL.createObjectURL(blob));
+    if (window.top === window) {
+      download(URL.createObjectURL(blob));
+      return actions.say(language.words("pictureDownloaded"));
+    }
     const reader = new FileReader();
     reader.onload = () => offerPicture($, language, reader.result);
     reader.readAsDataURL(blob);

@@ -20,13 +20,14 @@
 // is out of view; else the life)}; it returns the picture's API.
 import { chooseLanguage, languageAsked, languageRefused, makeLanguage, speakInMarkup } from "../words/language.js";
 import { makeAddress } from "./address.js";
-import { changeWords, makeAnnouncer } from "./announce.js";
+import { changeWords, holdWhileKeyDown, makeAnnouncer } from "./announce.js";
 import { makeApi } from "./api.js";
 import { startProgram } from "./boot.js";
 import { listenToParent } from "./bridge.js";
 import { makeController } from "./controller.js";
 import { makeDescription } from "./describe.js";
 import { makeFailure } from "./failure.js";
+import { checkedFeedback, makeFeedback } from "./feedback.js";
 import { makeFollower } from "./follow.js";
 import { wireLesson } from "./lesson.js";
 import { makeLife } from "./life.js";
@@ -71,9 +72,9 @@ function firstOptions(host, program, language, note) {
 }
 
 // The words the announcer says of a change from one state to the next.
-function sentenceOf(language, program, numbers) {
+function sentenceOf(language, program, numbers, fed) {
   const ctx = {
-    language,
+    language, fed,
     solids: program.table.solids.map(language.solidName),
     switches: program.switches.map((c) => ({ field: c.changes, caption: language.named("caption." + c.caption, c.caption) })),
     get numbers() { return numbers(); },
@@ -132,9 +133,11 @@ function worksheetOf(program, language, size) {
 
 // The page's own input beside the program's: the picture's arrow keys as
 // one-pixel middle drags (right lowers the direction's x, down raises its
-// y, as the drag does), and drags said once, when they end.
+// y, as the drag does), and drags and held keys said once, when they end.
 function pageInput(canvas, life, program, controller, announcer, touch, follower, views) {
   const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+  const plainKey = (e) => !(e.ctrlKey || e.altKey || e.metaKey) && !["Shift", "Control", "Alt", "Meta", "Tab"].includes(e.key);
+  holdWhileKeyDown(canvas, announcer, plainKey, () => { follower.catchUp(); views.paper.describe(program.now()); });
   canvas.addEventListener("keydown", (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
     const step = ARROWS[e.key];
@@ -151,6 +154,30 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
   canvas.addEventListener("touchend", (e) => { if (!e.touches.length) ended(); }, { passive: true });
 }
 
+// The direction pad: its steps the program's, its drags and held keys said once, as they end.
+function padOf($, program, announcer, follower, views) {
+  const settled = () => { follower().catchUp(); views().pad.settle(); views().paper.describe(program.now()); };
+  const pad = makePad($("pad"), $("pad-dot"), $("pad-note"), {
+    direction: () => program.now().direction,
+    step: (nx, ny) => program.directionSteps(nx, ny),
+    began: () => announcer.hold(),
+    ended: () => { announcer.after({ pad: true }); announcer.release(); settled(); },
+    keyed: () => announcer.after({ pad: true }),
+    holding: announcer.holding,
+  });
+  holdWhileKeyDown($("pad"), announcer, (e) => e.key.startsWith("Arrow"), settled);
+  return pad;
+}
+
+// The keys the picture takes under the locks now: the rows' own and, with the direction free, the arrows.
+function keyShortcuts(canvas, program, locked) {
+  const rows = program.table.controls.filter((c) => c.keys && !(c.lock && locked(c.lock))).map((c) => c.label);
+  const arrows = locked("direction") ? [] : ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"];
+  const keys = [...rows, ...arrows].join(" ");
+  if (keys) canvas.setAttribute("aria-keyshortcuts", keys);
+  else canvas.removeAttribute("aria-keyshortcuts");
+}
+
 // The program runs: the panel and the rest made, the options and the link
 // taken, the first frame drawn, the panel built a frame after it.
 function started(host, Module, ctx) {
@@ -159,7 +186,9 @@ function started(host, Module, ctx) {
   const program = programOf(Module);
   const picture = holdPicture(ctx.pictureLife, canvas, Module);
   let follower = null;
-  const announcer = makeAnnouncer($("announce"), () => program.now(), sentenceOf(language, program, () => controller.options().panel));
+  let views = null;
+  const announcer = makeAnnouncer($("announce"), () => program.now(),
+                                  sentenceOf(language, program, () => controller.options().panel, () => views.feedback.active));
   const controller = makeController({ program, language, announcer, sizing, canvas, isLost: () => failure.isLost() || picture.away(),
                                       options: firstOptions(host, program, language, note) });
   const options = controller.options();
@@ -167,16 +196,14 @@ function started(host, Module, ctx) {
   touch.set(window.top !== window, options.touch === "direct");
   const say = announcer.say;
   const address = makeAddress(program, language, note);
-  const views = {
+  views = {
     $,
     panel: makePanel(host, program, language, { userKey: controller.userKey, setDirection: controller.userDirection,
                                                 now: () => program.now(), locked: controller.locked, say }),
-    pad: makePad($("pad"), $("pad-dot"), $("pad-note"), {
-      direction: () => program.now().direction,
-      step: (nx, ny) => program.directionSteps(nx, ny),
-      began: () => announcer.hold(),
-      ended: () => { announcer.release(); announcer.after(); follower.catchUp(); views.paper.describe(program.now()); },
-    }),
+    pad: padOf($, program, announcer, () => follower, () => views),
+    feedback: makeFeedback({ box: $("feedback"), gauge: $("feedback-gauge"), meter: $("feedback-meter"), words: $("feedback-words"),
+                             verdict: $("feedback-verdict") }, announcer),
+    shortcuts: () => keyShortcuts(canvas, program, controller.locked),
     paper: paperViews(host, program, language, life, { plain: () => !controller.options().panel, holding: announcer.holding }),
     modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
@@ -190,7 +217,6 @@ function started(host, Module, ctx) {
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });
   Module._veltranoStart();
-  canvas.setAttribute("aria-keyshortcuts", program.table.controls.filter((c) => c.keys).map((c) => c.label).join(" "));
   controller.showIn(views);
   $("picture").classList.remove("starting");
   if (host.standalone) address.take();
@@ -228,6 +254,7 @@ export function startPage(host) {
     key: (k) => run.controller.key(k), setDragMode: (m) => run.controller.setDragMode(m),
     reset: () => run.controller.reset(), picture: () => run.controller.picture(),
     worksheet: (size) => worksheetOf(run.program, language, size || sheetOf(navigator.languages)).pages,
+    setFeedback: (f) => run.views.feedback.set(checkedFeedback(f, language)),
   }, language);
   const sizing = makeSizing(canvas, host.body, life);
   const touch = makeTouch(canvas, host.$("touch-hint"), language.words("touchHint"), host.body);

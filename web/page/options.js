@@ -1,5 +1,5 @@
 // The embed options, one row each: what the page shows (panel, controls,
-// the paper view), what the student may not change (lock), what a primary
+// the paper view, room for an exercise's feedback beside the pad), what the student may not change (lock), what a primary
 // drag does (mode), and, from the query only, the picture's size in CSS pixels (size=WxH) and
 // whether a finger in a frame works the picture at once (touch=direct).
 // A query's bad value is refused alone; a setOptions call is all or
@@ -34,6 +34,7 @@ export const OPTIONS = [
   onOff("panel"),
   onOff("controls"),
   onOff("paper"),
+  onOff("feedback"),
   { name: "lock", field: "locks", query: lockQuery, call: null },
   { name: "mode", field: "mode", refusal: [TypeError, "noMode"],
     query: (t) => oneOf(Object.keys(DRAG_MODES), t) || { bad: t, key: "noMode" },
@@ -57,7 +58,7 @@ function lockQuery(text, lockNames, language) {
   return bad.length ? { value: locks, bad: fewOf(bad, language), key: bad.length > 1 ? "noLocks" : "noLock", quote: false } : locks;
 }
 
-// The options of a query as {panel, controls, paper, locks, mode, size, touch}
+// The options of a query as {panel, controls, paper, feedback, locks, mode, size, touch}
 // (only those given), with each value that cannot be taken refused alone,
 // as words: a bad lock drops only itself. Names are taken in any case; a
 // repeated option counts from its last place.

@@ -3,7 +3,8 @@
 // moved by the arrow keys (one press one step of 0.01, with Shift ten in
 // turn), it moves the direction in steps, each exactly a one-pixel middle
 // drag of the picture. Beyond its range the dot stays at the edge and says
-// so, while the direction keeps its value.
+// so, while the direction keeps its value. Its value, as a screen reader
+// hears it, is written once a drag or a held key ends: one announcement.
 export const PAD_RANGE = 2;
 export const PAD_STEP = 0.01;
 
@@ -12,7 +13,8 @@ const clamp = (v) => Math.max(-PAD_RANGE, Math.min(PAD_RANGE, v));
 const place = (x, y) => [((clamp(x) / PAD_RANGE + 1) / 2) * 100 + "%", ((1 - clamp(y) / PAD_RANGE) / 2) * 100 + "%"];
 
 // The dot dragged by one pointer at a time, towards where it points.
-// actions: {direction() ([x, y, z] now), step(nx, ny), began(), ended()}.
+// actions: {direction() ([x, y, z] now), step(nx, ny), began(), ended()
+// (a drag), keyed() (a key's steps), holding() (whether a drag or a held key goes on)}.
 function followPointer(pad, actions) {
   function pointed(e) {
     const r = pad.getBoundingClientRect();
@@ -49,15 +51,25 @@ function followKeys(pad, actions) {
     e.preventDefault();
     const times = e.shiftKey ? 10 : 1;
     for (let n = 0; n < times; ++n) actions.step(k[0], k[1]);
-    actions.ended();
+    actions.keyed();
   });
 }
+
+// An attribute written only when it changes: each write is heard.
+const setAttribute = (element, name, value) => { if (element.getAttribute(name) !== value) element.setAttribute(name, value); };
 
 export function makePad(pad, dot, note, actions) {
   followPointer(pad, actions);
   followKeys(pad, actions);
   pad.setAttribute("aria-valuemin", String(-PAD_RANGE));
   pad.setAttribute("aria-valuemax", String(PAD_RANGE));
+  let value = null;  // the value to be heard: [x, text]
+  const writeValue = () => {
+    if (!value) return;
+    setAttribute(pad, "aria-valuenow", String(Number(clamp(value[0]).toPrecision(4))));  // as its text rounds it
+    setAttribute(pad, "aria-valuetext", value[1]);
+    value = null;
+  };
   return {
     // The dot where the direction is, or pinned at the edge beyond the range.
     show(direction, words) {
@@ -65,11 +77,13 @@ export function makePad(pad, dot, note, actions) {
       const beyond = Math.abs(x) > PAD_RANGE || Math.abs(y) > PAD_RANGE;
       [dot.style.left, dot.style.top] = place(x, y);
       dot.classList.toggle("pinned", beyond);
-      pad.setAttribute("aria-valuenow", String(clamp(x)));
-      pad.setAttribute("aria-valuetext", words.text + (beyond ? " " + words.beyond : ""));
-      note.textContent = beyond ? words.beyond : "";
+      value = [x, words.text + (beyond ? " " + words.beyond : "")];
+      if (!actions.holding()) writeValue();
+      if (note.textContent !== (beyond ? words.beyond : "")) note.textContent = beyond ? words.beyond : "";
       note.hidden = !beyond;
     },
+    // A drag or a held key ended: its value, heard once.
+    settle: writeValue,
     // Marks where the classical projections lie, for the hand to find.
     mark(presets) {
       for (const p of presets) {

@@ -41,8 +41,8 @@ function directionFields($, language, actions) {
   };
 }
 
-// The presets' buttons, in box.
-function presetButtons(box, language, setDirection) {
+// The presets' buttons, in box; one already set says so, for nothing would change to be heard.
+function presetButtons(box, language, actions) {
   box.style.setProperty("--count", String(PRESETS.length));
   for (const p of PRESETS) {
     const button = element("button", language.words("preset." + p.id), "preset");
@@ -50,7 +50,11 @@ function presetButtons(box, language, setDirection) {
     const entries = projectionEntries(p.direction);
     button.title = language.words("presetTitle", { note: language.words("presetNote." + p.id), a: language.number(entries[0]),
                                                    b: language.number(entries[1]) });
-    button.addEventListener("click", () => setDirection(p.direction));
+    button.addEventListener("click", () => {
+      const now = actions.now().direction;
+      if (p.direction.every((v, k) => v === now[k])) actions.say(language.words("presetInUse", { answer: language.words("answer." + p.id) }));
+      else actions.setDirection(p.direction);
+    });
     box.append(button);
   }
 }
@@ -58,7 +62,7 @@ function presetButtons(box, language, setDirection) {
 export function makeDirectionPanel($, language, actions) {
   const fields = directionFields($, language, actions);
   return {
-    build: () => presetButtons($("presets"), language, actions.setDirection),
+    build: () => presetButtons($("presets"), language, actions),
     show: (s) => fields.show(s.direction),
   };
 }

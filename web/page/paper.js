@@ -158,7 +158,8 @@ export function placePaper(host, life) {
   box.open = !matchMedia("(max-width: 600px)").matches;
   let on = false;
   const place = () => {
-    const beside = on && !narrow.matches && !host.root.classList.contains("stacked");
+    // In a frame fitted to its window's height, the pad first, at the top of its column.
+    const beside = on && !narrow.matches && !host.root.classList.contains("stacked") && !host.root.classList.contains("budget");
     if (beside && box.nextElementSibling !== pad) pad.before(box);
     if (!beside && box.previousElementSibling !== pad) pad.after(box);
     host.body.classList.toggle("paper-beside", beside);
