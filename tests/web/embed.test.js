@@ -143,6 +143,41 @@ describe("window.veltrano", () => {
     await page.close();
   });
 
+  it("setFeedback shows a meter, words and a verdict beside the pad, says the words only after a step, and refuses anything else whole", async () => {
+    const { page, problems } = await open(chromium, site.url);
+    const shown = () => page.evaluate(() => ["feedback", "feedback-gauge", "feedback-meter", "feedback-words", "feedback-verdict"]
+      .map((id) => document.getElementById(id)).map((e) => (e.hidden ? null : e.value !== undefined ? e.value : e.textContent)));
+    const said = () => page.$eval("#announce", (e) => e.textContent);
+    const wait = () => new Promise((r) => setTimeout(r, 400));
+    assert.equal((await shown())[0], null, "none at first");
+    await call(page, (v) => v.setFeedback({ level: 0.25, words: "Move the dot a little up." }));
+    await wait();
+    assert.deepEqual((await shown()).slice(2), [0.25, "Move the dot a little up.", ""]);
+    assert.equal(await said(), "", "not said: the student has not acted");
+    // After the student's step, the words are said once, and the same words again are not.
+    await page.focus("#pad");
+    await page.keyboard.press("ArrowUp");
+    await call(page, (v) => v.setFeedback({ level: 0.5, words: "There!" }));
+    await wait();
+    assert.equal(await said(), "There!");
+    await page.evaluate(() => { document.getElementById("announce").textContent = ""; });
+    await page.keyboard.press("ArrowUp");
+    await call(page, (v) => v.setFeedback({ level: 0.5, words: "There!", verdict: "Solved.", solved: true }));
+    await wait();
+    assert.equal(await said(), "", "the same words, and a verdict, are not said again");
+    const kept = await shown();
+    for (const [bad, field] of [[{ level: 2 }, "level"], [{ level: "1" }, "level"], [{ words: 5 }, "words"], [{ verdict: "x".repeat(401) }, "verdict"],
+                                [{ solved: 1 }, "solved"], [{ words: "a", other: 1 }, "other"], [[], "feedback"], ["There!", "feedback"], [0, "feedback"]]) {
+      const { error } = await call(page, (v, f) => v.setFeedback(f), bad);
+      assert.ok(error && error.startsWith("TypeError: ") && error.endsWith(field), `${JSON.stringify(bad)}: ${error}`);
+      assert.deepEqual(await shown(), kept, "nothing changed after " + JSON.stringify(bad));
+    }
+    await call(page, (v) => v.setFeedback(null));
+    assert.equal((await shown())[0], null, "null takes it away");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   it("change events come once after each frame whose state changed, listeners before ready too", async () => {
     const page = await chromium.newPage();
     await page.setViewport({ width: 1300, height: 800 });
@@ -260,6 +295,11 @@ describe("embed options", () => {
     const set = await page.$eval("#set-by-teacher", (e) => e.textContent);
     assert.ok(set.startsWith(english.words("setByTeacher", { things: "" }).slice(0, -1)) && set.includes(english.words("group.solid")) &&
               set.includes(english.words("setCamera")), set);
+    // The picture lists the keys that still work: the rows of what is not locked, and the direction's arrows.
+    const shortcuts = (p) => p.$eval("#canvas", (e) => e.getAttribute("aria-keyshortcuts"));
+    const rows = (await call(page, (v) => v.controls())).result;
+    const free = (locks) => rows.filter((r) => r.keys && !locks.includes(r.lock)).map((r) => r.label);
+    assert.equal(await shortcuts(page), [...free(["solid", "aids", "turn", "camera"]), "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].join(" "));
     // The camera locked, a primary drag moves the direction, the one mode left.
     assert.equal(await page.$eval("#modes", (e) => e.hidden), true);
     await drag(page, "left", [300, 300], [310, 300]);
@@ -281,6 +321,7 @@ describe("embed options", () => {
     await direction.page.$$eval("#presets button", (all) => all.forEach((b) => b.click()));
     await settle(direction.page);
     assert.deepEqual((await state(direction.page)).direction, unlocked.direction);
+    assert.equal(await shortcuts(direction.page), free(["direction"]).join(" "), "no arrows with the direction locked");
     await direction.page.close();
   });
 

@@ -185,6 +185,56 @@ describe("the words said", () => {
   });
 });
 
+describe("the words said, once an action", () => {
+  it("say a held key once, as it is let go; the pad's steps by its value alone, written once and rounded as shown", async () => {
+    const { page, problems } = await open(chromium, site.url);
+    await worked(page);
+    const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 50)))));
+    await page.evaluate(() => {
+      const [region, pad] = ["announce", "pad"].map((id) => document.getElementById(id));
+      window.log = [];
+      new MutationObserver(() => window.log.push(["said", region.textContent])).observe(region, { childList: true, subtree: true, characterData: true });
+      new MutationObserver((all) => all.forEach((m) => window.log.push([m.attributeName, pad.getAttribute(m.attributeName)])))
+        .observe(pad, { attributes: true, attributeFilter: ["aria-valuenow", "aria-valuetext"] });
+    });
+    const log = () => page.evaluate(() => window.log.splice(0));
+    const start = (await state(page)).direction;
+    for (const [where, key, step] of [["#canvas", "ArrowLeft", [1, 0]], ["#pad", "ArrowRight", [-1, 0]]]) {
+      await page.focus(where);
+      await log();
+      for (let k = 0; k < 20; ++k) {
+        await page.keyboard.down(key);  // the first down, then the key's repeats
+        await frames();
+      }
+      assert.deepEqual(await log(), [], `${where}: nothing while ${key} is held`);
+      await page.keyboard.up(key);
+      await frames();
+      const heard = await log();
+      const { direction } = await state(page);
+      if (where === "#canvas") {
+        assert.deepEqual(direction, stepped(start, Array(20).fill(-step[0]), []));
+        assert.deepEqual(heard.filter(([what]) => what === "said"), [["said", sentence(words("sayDirection", { direction: direction.map(peopleText).join(", ") }))]], where);
+      } else {
+        // The pad's value says it: the live region, nothing.
+        assert.deepEqual(heard.map(([what]) => what).sort(), ["aria-valuenow", "aria-valuetext"], where);
+        assert.equal(heard.find(([what]) => what === "aria-valuenow")[1], String(Number(direction[0].toPrecision(4))));
+      }
+    }
+    // A preset already set, and Save picture, say what happened.
+    const cavalier = `xpath/.//button[normalize-space()="${words("preset.cavalier")}"]`;
+    await page.click(cavalier);
+    await frames();
+    await log();
+    await page.click(cavalier);
+    await frames();
+    assert.deepEqual(await log(), [["said", words("presetInUse", { answer: words("answer.cavalier") })]]);
+    await page.click("#save");
+    await page.waitForFunction((text) => document.getElementById("announce").textContent === text, { timeout: 5000 }, words("pictureDownloaded"));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 describe("the description", () => {
   it("names the projection and lists every solid's vertices beside M * v from the state", async () => {
     const { page } = await open(chromium, site.url);
