@@ -128,6 +128,16 @@ async function arrowByEye(frame) {
 // The answer a student gives for an arrow of this length: the preset of that length, else none of these.
 const nameFor = (length) => (PRESETS.find((p) => Math.abs(p.ratio - length) < 0.05) || { id: "general" }).id;
 
+// The name kind by eye: the arrow measured, its answer's button scrolled
+// to and pressed by choose(box); the verdict a success.
+async function nameByEye(ex, choose) {
+  const button = await ex.page.$(`#answers button[data-answer="${nameFor(await arrowByEye(ex.frame))}"]`);
+  await button.evaluate((b) => b.scrollIntoView({ block: "nearest" }));
+  await choose(await button.boundingBox());
+  await ex.page.waitForFunction(() => window.veltranoExercise.answered, { polling: 50, timeout: 3000 });
+  assert.equal(await ex.page.$eval("#verdict", (e) => e.className), "verdict solved");
+}
+
 // Whether each box lies wholly in the window, and no two of them overlap.
 async function inViewApart(page, frame, ids) {
   const boxes = [];
@@ -221,6 +231,10 @@ describe("a student who aims by eye", () => {
       assert.deepEqual(ex.errors, []);
       await page.close();
     }
+    // The name kind: the arrow on paper against the squares, then a tap on the answer, scrolled to.
+    const ex = await exercise("name", PHONE);
+    await nameByEye(ex, (box) => touch(ex.page, [box.x + box.width / 2, box.y + box.height / 2]));
+    await ex.page.close();
   });
 
   it("at a laptop, solves each kind with the keys, picture, pad and feedback in view together", async () => {
@@ -232,25 +246,32 @@ describe("a student who aims by eye", () => {
       console.log(`# by eye at a laptop, ${kind}: ${keys} keys`);
       await ex.page.close();
     }
-    // The name kind: the arrow on paper measured against the squares, the answers in view beside it.
+    // The name kind: the arrow on paper measured against the squares, the answers in view beside it, without scrolling.
     const ex = await exercise("name", LAPTOP);
-    const answer = nameFor(await arrowByEye(ex.frame));
-    const button = await ex.page.$(`#answers button[data-answer="${answer}"]`);
-    const box = await button.boundingBox();
-    assert.ok(box.y + box.height <= LAPTOP.height, "the answers in view: " + box.y);
-    await button.click();
-    assert.equal(await ex.page.$eval("#verdict", (e) => e.className), "verdict solved");
+    await nameByEye(ex, async (box) => {
+      assert.ok(box.y + box.height <= LAPTOP.height, "the answers in view: " + box.y);
+      await ex.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    });
     await ex.page.close();
   });
 
-  it("at 200 % zoom, Tabs to the pad and has the picture, the pad and the feedback in view, and solves it", async () => {
-    const ex = await exercise("match", { width: 683, height: 384, ratio: 2 });
-    await tabToPad(ex.page, ex.frame);
-    await pause(200);
-    await inViewApart(ex.page, ex.frame, ["canvas", "pad", "feedback"]);
-    const { keys } = await solveByKeys(ex, { listening: false });
-    assert.ok(await solved(ex.page));
-    console.log(`# at 200 % zoom, match: ${keys} keys`);
+  it("at 200 % zoom, Tabs to the pad and has the picture, the pad and the feedback in view, and solves each kind", async () => {
+    const ZOOMED = { width: 683, height: 384, ratio: 2 };
+    for (const kind of SETTLING_KINDS) {
+      const ex = await exercise(kind, ZOOMED);
+      await tabToPad(ex.page, ex.frame);
+      await pause(200);
+      await inViewApart(ex.page, ex.frame, ["canvas", "pad", "feedback"]);
+      const { keys } = await solveByKeys(ex, { listening: false });
+      assert.ok(await solved(ex.page));
+      console.log(`# at 200 % zoom, ${kind}: ${keys} keys`);
+      await ex.page.close();
+    }
+    const ex = await exercise("name", ZOOMED);
+    await nameByEye(ex, async () => {
+      await ex.page.focus(`#answers button[data-answer="${nameFor(await arrowByEye(ex.frame))}"]`);
+      await ex.page.keyboard.press("Enter");
+    });
     await ex.page.close();
   });
 });

@@ -56,6 +56,30 @@ export function holdWhileKeyDown(element, announcer, acts, released) {
   element.addEventListener("blur", letGo);
 }
 
+// An exercise's words of the student's work, said once they have held a
+// moment (a key's steps or a drag's frames bring many: only the last is
+// said) and differ from the words said last; mute(): not now.
+function feedbackWords(say, mute) {
+  let latest = "", said = "", timer = null;
+  const soon = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      if (mute() || !latest || latest === said) return;
+      said = latest;
+      say(latest);
+    }, FEEDBACK_HOLD_MS);
+  };
+  return {
+    set(text) {
+      latest = text;
+      if (!text) said = "";
+      soon();
+    },
+    soon,
+    forget: () => { said = ""; },
+  };
+}
+
 export function makeAnnouncer(region, now, sentence) {
   let said = null;     // the state last said
   let asked = false;   // a frame to say it after
@@ -63,19 +87,9 @@ export function makeAnnouncer(region, now, sentence) {
   let holding = 0;     // drags under way
   let quiet = false;   // the next frame's change is the API's, said by whoever made it
   let moved = false;   // the student acted since the API last set the state
-  let fed = { latest: "", said: "", timer: null };  // an exercise's words of the student's work
 
   const say = (text) => { region.textContent = text; };
-  // The feedback's latest words, once they have held a moment: a key's
-  // steps or a drag's frames bring many, and only the last is said.
-  const sayFed = () => {
-    clearTimeout(fed.timer);
-    fed.timer = setTimeout(() => {
-      if (holding || !moved || !fed.latest || fed.latest === fed.said) return;
-      fed.said = fed.latest;
-      say(fed.latest);
-    }, FEEDBACK_HOLD_MS);
-  };
+  const fed = feedbackWords(say, () => holding > 0 || !moved);
 
   function speak() {
     asked = false;
@@ -84,7 +98,7 @@ export function makeAnnouncer(region, now, sentence) {
     if (quiet) {
       quiet = false;
       moved = false;
-      fed.said = "";
+      fed.forget();
       said = state;
       told = [];
       return;
@@ -118,11 +132,7 @@ export function makeAnnouncer(region, now, sentence) {
     },
     // An exercise's words of the student's work (empty: none), said when
     // they change after the student's own action.
-    feedback(text) {
-      fed.latest = text;
-      if (!text) fed.said = "";
-      sayFed();
-    },
+    feedback: (text) => fed.set(text),
     // A drag begins, or a key goes down; it ends, and is said.
     hold() { holding += 1; },
     holding: () => holding > 0,
@@ -131,7 +141,7 @@ export function makeAnnouncer(region, now, sentence) {
       holding -= 1;
       if (!holding) {
         this.after();
-        sayFed();
+        fed.soon();
       }
     },
   };

@@ -202,7 +202,7 @@ export default {
   taskName: "Welche Projektion zeigt hier den Körper ({solid})?",
   taskEntries: "Stelle die Richtung so ein, dass a₁₃ = {a} und a₂₃ = {b} ist.",
   howDrag: "Ziehe im Bild oder am Punkt der Richtungsfläche. Mit der Tastatur: Tab bis zur Fläche, dann die Pfeiltasten (mit Umschalt zehn Schritte). Neben der Fläche zeigt die Anzeige, wie nah du bist, und der Text daneben, wohin du den Punkt schieben musst.",
-  howName: "Sieh dir das Bild und die Zeichnung auf dem Papier darunter an und wähle. Eine Projektion wird nach dem roten Pfeil auf dem Papier benannt, dem Schatten einer Kante der Länge 1, die senkrecht von der Ebene weg entlang z läuft: ein Punkt, ihre volle Länge oder die halbe. Miss ihn an den Kästchen.",
+  howName: "Sieh dir das Bild und die Zeichnung auf dem Papier an und wähle. Eine Projektion wird nach dem roten Pfeil auf dem Papier benannt, dem Schatten einer Kante der Länge 1, die senkrecht von der Ebene weg entlang z läuft: ein Punkt, ihre volle Länge oder die halbe. Miss ihn an den Kästchen.",
   seenName: "Was das Bild zeigt: Eine Kante der Länge 1 entlang z, senkrecht zur Ebene, wirft einen Schatten der Länge {length}.",
   howClose: "Wie nah",
   "way.right.near": "ein wenig nach rechts",

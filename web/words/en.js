@@ -211,7 +211,7 @@ export default {
   taskName: "Which projection shows the {solid} here?",
   taskEntries: "Make the entries a₁₃ and a₂₃ of the projection matrix {a} and {b}.",
   howDrag: "Drag the picture, or the dot of the direction pad. On a keyboard, Tab to the pad and use the arrow keys (with Shift, ten steps). Beside the pad, the meter shows how close you are and its words say which way to go.",
-  howName: "Look at the picture and at the drawing on paper under it, and choose. A projection is named by the red arrow on the paper, the shadow of a unit edge that goes straight back from the plane, along z: a point, its full length, or half of it. Measure it against the grid's squares.",
+  howName: "Look at the picture and at the drawing on paper, and choose. A projection is named by the red arrow on the paper, the shadow of a unit edge that goes straight back from the plane, along z: a point, its full length, or half of it. Measure it against the grid's squares.",
   seenName: "What the picture shows: an edge 1 long along z, perpendicular to the plane, casts a shadow {length} long.",
   howClose: "How close",
   "way.right.near": "a little to the right",

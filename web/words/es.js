@@ -202,7 +202,7 @@ export default {
   taskName: "¿Qué proyección muestra aquí el sólido ({solid})?",
   taskEntries: "Haz que a₁₃ y a₂₃ de la matriz de proyección valgan {a} y {b}.",
   howDrag: "Arrastra la imagen, o el punto del panel de dirección. Con el teclado: Tab hasta el panel y las flechas (con Mayús, diez pasos). Junto al panel, el indicador muestra lo cerca que estás y el texto, hacia dónde mover el punto.",
-  howName: "Mira la imagen y el dibujo en el papel de debajo, y elige. La flecha roja del papel es la sombra de una arista de longitud 1 según z, perpendicular al plano: un punto (proyección ortogonal) o reducida por el coeficiente de la perspectiva caballera, 1, 1/2 u otro. Mídela con los cuadros de la cuadrícula.",
+  howName: "Mira la imagen y el dibujo en el papel, y elige. La flecha roja del papel es la sombra de una arista de longitud 1 según z, perpendicular al plano: un punto (proyección ortogonal) o reducida por el coeficiente de la perspectiva caballera, 1, 1/2 u otro. Mídela con los cuadros de la cuadrícula.",
   seenName: "Lo que muestra la imagen: una arista de longitud 1 según z, perpendicular al plano, proyecta una sombra de longitud {length}.",
   howClose: "Cercanía",
   "way.right.near": "un poco a la derecha",

@@ -202,7 +202,7 @@ export default {
   taskName: "Quelle projection montre ici le solide ({solid})\u202f?",
   taskEntries: "Donne aux coefficients a₁₃ et a₂₃ de la matrice de projection les valeurs {a} et {b}.",
   howDrag: "Fais glisser l'image, ou le point du carré de direction. Au clavier\u00a0: Tab jusqu'au carré, puis les flèches (avec Maj, dix pas). À côté du carré, la jauge montre si tu es proche et le texte te dit dans quel sens déplacer le point.",
-  howName: "Regarde l'image et le dessin sur papier en dessous, et choisis. La flèche rouge sur le papier est l'ombre d'une arête de longueur 1 selon z, perpendiculaire au plan\u00a0: réduite à un point (projection orthogonale) ou réduite par le coefficient de la perspective cavalière, 1, 0,5 ou un autre. Mesure-la avec les carreaux du quadrillage.",
+  howName: "Regarde l'image et le dessin sur papier, et choisis. La flèche rouge sur le papier est l'ombre d'une arête de longueur 1 selon z, perpendiculaire au plan\u00a0: réduite à un point (projection orthogonale) ou réduite par le coefficient de la perspective cavalière, 1, 0,5 ou un autre. Mesure-la avec les carreaux du quadrillage.",
   seenName: "Ce que montre l'image\u00a0: une arête de longueur 1 selon z, perpendiculaire au plan, a une ombre de longueur {length}.",
   howClose: "À quelle distance",
   "way.right.near": "un peu à droite",
