@@ -228,6 +228,7 @@ function callsOf(c) {
     controls: () => call(c, "controls"),
     worksheet: (options) => call(c, "worksheet", options),
     setFeedback: (feedback) => call(c, "setFeedback", feedback),
+    view: (name) => call(c, "view", name),
     on(event, fn) {
       if (event !== "change") throw new TypeError('on: the only event is "change"');
       if (typeof fn !== "function") throw new TypeError("on: the listener is a function");

@@ -45,6 +45,8 @@ export function makeApi(page, language) {
     worksheet: running("worksheet", worksheet),
     // setFeedback(feedback): null, or {level, words, verdict, solved}, shown beside the pad.
     setFeedback: running("setFeedback", (feedback) => { page.setFeedback(feedback); }),
+    // view(name): a step of the camera's or a view ("front", "side", "top", "start", "left", "nearer" ...), under no lock.
+    view: running("view", (name) => { page.view(name); }),
   };
 
   // fn(state) after a drawn frame whose state differs from the last one

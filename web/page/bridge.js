@@ -13,7 +13,7 @@ import { refusal } from "../words/language.js";
 import { quoted } from "../words/number_text.js";
 
 // The calls that go straight to the API.
-const CALLS = ["state", "getState", "setState", "setOptions", "key", "setDragMode", "reset", "picture", "controls", "worksheet", "setFeedback"];
+const CALLS = ["state", "getState", "setState", "setOptions", "key", "setDragMode", "reset", "picture", "controls", "worksheet", "setFeedback", "view"];
 
 // An error as a message carries it: its name, its words, its stable code and field.
 const errorMessage = (error) => ({

@@ -4,6 +4,7 @@
 // the desktop draws it. It keeps the options and the mode; the program
 // keeps the state and refuses what the locks refuse.
 import { refusal } from "../words/language.js";
+import { CAMERA_MOVES, CAMERA_ROWS } from "./camera_moves.js";
 import { DRAG_MODES, checkedOptions } from "./options.js";
 import { checkState } from "./state_checks.js";
 
@@ -71,8 +72,30 @@ export function makeController(ctx) {
   // What a key's row tells of itself in words, beyond what the state shows: a turn of the solid.
   const keyTells = (row) => (row && row.changes === "picture" ? { text: language.words("sayTurn", { way: language.named("caption." + row.caption, row.caption) }) } : undefined);
   const rowOfByte = (byte) => program.table.controls.find((c) => c.keys.includes(String.fromCharCode(byte)));
+  let start = null;  // the camera at the start: {eye, center}
+  // A move of the camera's without a drag (a step or a view), by its name:
+  // the student's refused under the camera's lock, the API's not; said
+  // (the student's), or set quietly (the API's). Whether it moved.
+  function camera(name, user) {
+    const row = CAMERA_ROWS.find((r) => r.move === name);
+    if (!row) throw refusal(language, TypeError, "viewIs", "view", { views: CAMERA_MOVES.join(", ") });
+    if (user && held.locked("camera")) return false;
+    const { refused, passed } = checkState(row.to(program.now(), program.limits, start), program, language);
+    if (refused.length) {
+      if (!user) throw refused[0].error;
+      announcer.say(language.words("cameraLimit", { way: language.named("caption." + row.caption, row.caption) }));
+      return false;
+    }
+    program.apply(passed);
+    if (!user) announcer.quiet();
+    else announcer.after(row.group === "views" ? { text: language.words("sayView", { view: language.named("caption." + row.caption, row.caption) }) } : undefined);
+    return true;
+  }
   return {
     ...held,
+    camera,
+    // The state at the start, whose camera the start view gives back.
+    started(s) { start = { eye: s.eye, center: s.center }; },
     // The fields that pass are set and drawn once; setState throws the
     // first refusal, changing nothing.
     setState(partial) {
@@ -96,6 +119,7 @@ export function makeController(ctx) {
     },
     // A key of the student's, from a button or typed into the picture.
     userKey(row) {
+      if (row.move) return camera(row.move, true);
       program.userKey(row.keys.charCodeAt(0));
       announcer.after(keyTells(row));
     },

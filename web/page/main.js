@@ -22,6 +22,7 @@ import { chooseLanguage, languageAsked, languageRefused, makeLanguage, speakInMa
 import { makeAddress } from "./address.js";
 import { changeWords, holdWhileKeyDown, makeAnnouncer } from "./announce.js";
 import { makeApi } from "./api.js";
+import { CAMERA_GROUPS, CAMERA_ROWS, cameraRowOfKey } from "./camera_moves.js";
 import { startProgram } from "./boot.js";
 import { listenToParent } from "./bridge.js";
 import { makeController } from "./controller.js";
@@ -145,6 +146,11 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
       e.preventDefault();
       program.directionStep(step[0], step[1]);
     }
+    const camera = cameraRowOfKey(e.key);
+    if (camera) {
+      e.preventDefault();
+      return controller.camera(camera.move, true);
+    }
     controller.typed(e.key.length === 1 ? e.key.charCodeAt(0) : -1);
   });
   const ended = () => { announcer.release(); follower.catchUp(); views.paper.describe(program.now()); };
@@ -170,8 +176,8 @@ function padOf($, program, announcer, follower, views) {
 }
 
 // The keys the picture takes under the locks now: the rows' own and, with the direction free, the arrows.
-function keyShortcuts(canvas, program, locked) {
-  const rows = program.table.controls.filter((c) => c.keys && !(c.lock && locked(c.lock))).map((c) => c.label);
+function keyShortcuts(canvas, table, locked) {
+  const rows = table.controls.filter((c) => c.keys && !(c.lock && locked(c.lock))).map((c) => c.label);
   const arrows = locked("direction") ? [] : ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"];
   const keys = [...rows, ...arrows].join(" ");
   if (keys) canvas.setAttribute("aria-keyshortcuts", keys);
@@ -184,6 +190,8 @@ function started(host, Module, ctx) {
   const { $ } = host;
   const { language, canvas, life, sizing, touch, failure, note, reportChange } = ctx;
   const program = programOf(Module);
+  // The program's controls and the page's own camera moves, as one table for the panel, its list and the keys.
+  const table = { groups: [...program.table.groups, ...CAMERA_GROUPS], controls: [...program.table.controls, ...CAMERA_ROWS] };
   const picture = holdPicture(ctx.pictureLife, canvas, Module);
   let follower = null;
   let views = null;
@@ -199,11 +207,11 @@ function started(host, Module, ctx) {
   views = {
     $,
     panel: makePanel(host, program, language, { userKey: controller.userKey, setDirection: controller.userDirection,
-                                                now: () => program.now(), locked: controller.locked, say }),
+                                                now: () => program.now(), locked: controller.locked, say }, table),
     pad: padOf($, program, announcer, () => follower, () => views),
     feedback: makeFeedback({ box: $("feedback"), gauge: $("feedback-gauge"), meter: $("feedback-meter"), words: $("feedback-words"),
                              verdict: $("feedback-verdict") }, announcer),
-    shortcuts: () => keyShortcuts(canvas, program, controller.locked),
+    shortcuts: () => keyShortcuts(canvas, table, controller.locked),
     paper: paperViews(host, program, language, life, { plain: () => !controller.options().panel, holding: announcer.holding }),
     modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
@@ -217,6 +225,7 @@ function started(host, Module, ctx) {
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });
   Module._veltranoStart();
+  controller.started(program.now());
   controller.showIn(views);
   $("picture").classList.remove("starting");
   if (host.standalone) address.take();
@@ -255,6 +264,7 @@ export function startPage(host) {
     reset: () => run.controller.reset(), picture: () => run.controller.picture(),
     worksheet: (size) => worksheetOf(run.program, language, size || sheetOf(navigator.languages)).pages,
     setFeedback: (f) => run.views.feedback.set(checkedFeedback(f, language)),
+    view: (name) => run.controller.camera(name, false),
   }, language);
   const sizing = makeSizing(canvas, host.body, life);
   const touch = makeTouch(canvas, host.$("touch-hint"), language.words("touchHint"), host.body);

@@ -8,8 +8,9 @@ import { makeDirectionPanel } from "./panel_direction.js";
 import { makeNumbers } from "./panel_numbers.js";
 import { presetOf } from "./presets.js";
 
-// actions: {userKey(row), setDirection(direction) (its refusals), now(), locked(name), say(text)}.
-export function makePanel(host, program, language, actions) {
+// actions: {userKey(row), setDirection(direction) (its refusals), now(), locked(name), say(text)};
+// table: the controls its buttons and list show ({groups, controls}, the program's and the page's own).
+export function makePanel(host, program, language, actions, table) {
   const { $ } = host;
   const direction = makeDirectionPanel($, language, actions);
   const numbers = makeNumbers($, program, language);
@@ -41,7 +42,7 @@ export function makePanel(host, program, language, actions) {
 
   return {
     build() {
-      keys = makeKeyButtons(host, program.table, language, $("buttons"), $("controls"), actions.userKey);
+      keys = makeKeyButtons(host, table, language, $("buttons"), $("controls"), actions.userKey);
       direction.build();
       numbers.build();
     },
