@@ -35,6 +35,7 @@ void onPageKeyboard(unsigned char key, int x, int y) {
 bool directionLocked() { return dragLocked(1, locks); }
 
 double state[kPageStateSize];
+double pictureClip[4];
 double solidPoints[kSolidPointsSize];
 PageStateLayout layout;
 PageControlsJson controls;
@@ -161,5 +162,19 @@ EMSCRIPTEN_KEEPALIVE void veltranoReset() {
 // The frame drawn now, so that the page can take the picture before the
 // browser shows (and clears) it.
 EMSCRIPTEN_KEEPALIVE void veltranoDrawNow() { display(); }
+
+// The picture's colours with more contrast (1) or the program's own (0).
+EMSCRIPTEN_KEEPALIVE void veltranoSetContrast(int more) {
+    webSetMoreContrast(more == 1);
+    glutPostRedisplay();
+}
+
+// Where the world point (x, y, z) fell in the last frame: its clip coordinates (x, y, z, w), floats as doubles.
+EMSCRIPTEN_KEEPALIVE const double* veltranoPictureClip(double x, double y, double z) {
+    float clip[4];
+    webPictureClip(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), clip);
+    for (int k = 0; k < 4; ++k) pictureClip[k] = clip[k];
+    return pictureClip;
+}
 
 }  // extern "C"

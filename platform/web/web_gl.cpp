@@ -14,6 +14,22 @@
 namespace {
 
 fixed::Pipeline pipeline;
+bool            moreContrast = false;
+float           programWidth = 1;  // the line width the program set last
+
+// A colour the program draws and what it becomes with more contrast: a
+// lighter colour and, for its lines, a width of its own.
+struct Recolour {
+    float from[3], to[3], width;
+};
+constexpr Recolour kMoreContrast[] = {
+    {{0, 0, 1}, {0.45f, 0.6f, 1}, 3},            // the shadow, blue (2.4 : 1) to light blue (7.7 : 1), 3 px
+    {{0.3f, 0.3f, 0.9f}, {1, 0.55f, 1}, 2},      // the z axis, near the shadow's blue, to light magenta, 2 px
+    {{0.5f, 0.5f, 0.5f}, {0.8f, 0.8f, 0.8f}, 2},  // the x and y axes, light grey, 2 px
+    {{0.2f, 0.2f, 0.2f}, {0.55f, 0.55f, 0.55f}, 1},  // the grid (1.3 : 1) to grey (5.8 : 1)
+    {{0, 1, 0}, {0.35f, 1, 0.35f}, 1},           // the rays, light green, 1 px: the thinnest
+};
+fixed::Matrix   lastView = fixed::identity();  // the modelview right after the last gluLookAt
 fixed::KeptBuffer<sizeof pipeline.vertices> keptVertices;
 fixed::KeptBuffer<sizeof pipeline.indices> keptIndices;
 
@@ -176,8 +192,23 @@ void webSetPixelRatio(float ratio) {
 void webBegin(unsigned mode)                          { pipeline.begin(mode); }
 void webEnd()                                         { pipeline.end(); }
 void webVertex3d(double x, double y, double z)        { pipeline.vertex(x, y, z); }
-void webColor3f(float r, float g, float b)            { pipeline.setColour(r, g, b); }
-void webLineWidth(float width)                        { pipeline.setLineWidth(width); }
+void webColor3f(float r, float g, float b) {
+    if (moreContrast)
+        for (const Recolour& c : kMoreContrast)
+            if (r == c.from[0] && g == c.from[1] && b == c.from[2]) {
+                pipeline.setColour(c.to[0], c.to[1], c.to[2]);
+                pipeline.setLineWidth(c.width);
+                return;
+            }
+    pipeline.setColour(r, g, b);
+    pipeline.setLineWidth(programWidth);  // a colour of its own keeps the program's width
+}
+
+void webSetMoreContrast(bool more) { moreContrast = more; }
+void webLineWidth(float width) {
+    programWidth = width;
+    pipeline.setLineWidth(width);
+}
 void webMatrixMode(unsigned mode)                     { pipeline.setMatrixMode(mode); }
 void webLoadIdentity()                                { pipeline.loadIdentity(); }
 void webPushMatrix()                                  { pipeline.pushMatrix(); }
@@ -187,6 +218,11 @@ void webRotated(double a, double x, double y, double z) { pipeline.rotate(a, x, 
 void webScaled(double x, double y, double z)          { pipeline.scale(x, y, z); }
 void webLookAt(double ex, double ey, double ez, double cx, double cy, double cz, double ux, double uy, double uz) {
     pipeline.lookAt(ex, ey, ez, cx, cy, cz, ux, uy, uz);
+    lastView = pipeline.modelview[pipeline.modelviewDepth];
+}
+
+void webPictureClip(float x, float y, float z, float out[4]) {
+    fixed::transform(fixed::multiply(pipeline.projection[pipeline.projectionDepth], lastView), x, y, z, out);
 }
 void webPerspective(double fovy, double aspect, double zNear, double zFar) {
     pipeline.perspective(fovy, aspect, zNear, zFar);

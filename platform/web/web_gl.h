@@ -14,6 +14,18 @@ constexpr GLenum GL_DEPTH_TEST = 0x0B71;
 constexpr GLbitfield GL_DEPTH_BUFFER_BIT = 0x0100, GL_COLOR_BUFFER_BIT = 0x4000;
 constexpr GLboolean GL_FALSE = 0, GL_TRUE = 1;
 
+// Where the world point (x, y, z) fell in the last frame drawn: its clip
+// coordinates through GL's projection and the camera's view the frame was
+// drawn with (the last gluLookAt), each product in float as the pipeline
+// forms it.
+void webPictureClip(float x, float y, float z, float out[4]);
+
+// With more contrast (the page asks for it), the program's dim colours on
+// black are drawn lighter, each at least 3 : 1 against black, and the
+// shadow, the axes and the rays told apart by their widths as well; off,
+// every colour and width is the program's own.
+void webSetMoreContrast(bool more);
+
 #define VELTRANO_ROUTE(name, form, parameters, arguments) \
     inline void name parameters { form arguments; }
 VELTRANO_GL_CALLS(VELTRANO_ROUTE)

@@ -8,6 +8,7 @@ import os from "os";
 import path from "path";
 import { launch } from "./browser.js";
 import { english } from "./web.js";
+import { CAMERA_ROWS } from "../../web/page/camera_moves.js";
 import { serve, pagePolicy } from "./server.js";
 import { PAGE, needPage, assert, f32, ready, settle, open, state, drag, call, solidCount,
         idleKey } from "./page_helpers.js";
@@ -298,7 +299,7 @@ describe("embed options", () => {
     // The picture lists the keys that still work: the rows of what is not locked, and the direction's arrows.
     const shortcuts = (p) => p.$eval("#canvas", (e) => e.getAttribute("aria-keyshortcuts"));
     const rows = (await call(page, (v) => v.controls())).result;
-    const free = (locks) => rows.filter((r) => r.keys && !locks.includes(r.lock)).map((r) => r.label);
+    const free = (locks) => [...rows, ...CAMERA_ROWS].filter((r) => r.keys && !locks.includes(r.lock)).map((r) => r.label);
     assert.equal(await shortcuts(page), [...free(["solid", "aids", "turn", "camera"]), "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].join(" "));
     // The camera locked, a primary drag moves the direction, the one mode left.
     assert.equal(await page.$eval("#modes", (e) => e.hidden), true);

@@ -13,7 +13,7 @@ const validate = xapiValidation.default;
 import { launch } from "./browser.js";
 import { serve, pagePolicy } from "./server.js";
 import { english } from "./web.js";
-import { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call, touch } from "./page_helpers.js";
+import { PAGE, needPage, assert, ready, settle, open, drag, onPage, pageCopy, call, touch, onScreen, topVertex, shadowOf } from "./page_helpers.js";
 
 needPage();
 
@@ -133,12 +133,17 @@ async function byKeys(page, frame, [x, y]) {
   }
 }
 
-// By a finger on the picture, whose drag moves the direction: a drag to the
-// right lowers x, down raises y, a hundredth a picture pixel.
+// By a finger on the picture, which pulls the shadow: from the shadow of
+// the solid's top to where it lies under the direction aimed at, as the
+// student sees both on the screen.
 async function byTouch(page, frame, [x, y]) {
-  const now = (await state(frame)).direction;
-  const from = [400, 300], to = [400 - Math.round((x - now[0]) * 100), 300 + Math.round((y - now[1]) * 100)];
-  await touch(page, await onPage(frame, from), await onPage(frame, to));
+  const s = await state(frame);
+  const top = await topVertex(frame);
+  const canvas = await frame.$("#canvas");
+  await canvas.evaluate((e) => e.scrollIntoView({ block: "nearest", inline: "nearest" }));
+  const box = await canvas.boundingBox();  // in the exercise's window, as the finger sees it
+  const at = (d) => onScreen(s, box, shadowOf(top, d));
+  await touch(page, at(s.direction), at([x, y, 2]));
 }
 
 for (const kind of BROWSERS) {

@@ -196,6 +196,33 @@ async function touch(page, [x0, y0], [x1, y1] = [x0, y0], steps = 8) {
   await session.detach();
 }
 
+// The picture's projection as the program sets it (a 50 degree field at
+// 4:3) and the camera's view (up is y): world point p to CSS px in box.
+function onScreen(s, box, p) {
+  const sub = (a, b) => a.map((v, k) => v - b[k]);
+  const dot = (a, b) => a.reduce((t, v, k) => t + v * b[k], 0);
+  const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]];
+  const unit = (a) => a.map((v) => v / Math.hypot(...a));
+  const forward = unit(sub(s.center, s.eye));
+  const side = unit(cross(forward, [0, 1, 0]));
+  const up = cross(side, forward);
+  const d = sub(p, s.eye);
+  const [x, y, z] = [dot(d, side), dot(d, up), dot(d, forward)];
+  const f = 1 / Math.tan((25 * Math.PI) / 180);
+  return [box.x + ((f / (4 / 3)) * (x / z) + 1) / 2 * box.width, box.y + (1 - f * (y / z)) / 2 * box.height];
+}
+
+// The solid's highest vertex, from the description's vertex table (opened, as it fills then).
+async function topVertex(page) {
+  await page.$eval("#about", (e) => { e.open = true; });
+  await page.waitForFunction(() => document.querySelectorAll("#vertices tbody tr").length > 0, { polling: 50 });
+  const rows = await page.$$eval("#vertices tbody tr", (all) => all.map((r) => r.children[1].title || r.children[1].textContent));
+  return rows.map((v) => v.slice(1, -1).split(", ").map(Number)).reduce((a, b) => (b[2] > a[2] ? b : a));
+}
+
+// The shadow of vertex v under the state's direction: v + (v's height / 2) d, on the plane.
+const shadowOf = (v, d) => [v[0] + (v[2] / 2) * d[0], v[1] + (v[2] / 2) * d[1], 0];
+
 // Chromium and the built page served under its own policy, as most
 // suites start; close() ends both.
 async function chromiumAndPage() {
@@ -205,4 +232,5 @@ async function chromiumAndPage() {
 }
 
 export { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, worked, onPage, drag, focused,
-         makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch, chromiumAndPage };
+         makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch, chromiumAndPage,
+         onScreen, topVertex, shadowOf };

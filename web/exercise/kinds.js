@@ -45,7 +45,7 @@ const directionAt = (ratio, degrees) =>
 
 export const KINDS = Object.freeze({
   match: {
-    options: { panel: 0, paper: 1, feedback: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    options: { panel: 0, paper: 1, feedback: 1, drag: "shadow", fields: "direction", lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
     words: { kind: "kind.match", task: "taskMatch", how: "howDrag", solved: "solvedMatch", shown: "shownMatch" },
     control: SETTLING,
     interactionType: "other",
@@ -65,7 +65,9 @@ export const KINDS = Object.freeze({
     solution: (task) => task.goal,
   },
   name: {
-    options: { panel: 0, paper: 1, feedback: 0, lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
+    options: { panel: 0, paper: 1, feedback: 0, drag: "direction", fields: "direction", lock: ["solid", "aids", "turn", "direction"], mode: "orbit" },
+    // Judged by seeing: the plane face-on, x right and y up, as on the paper beside it.
+    camera: { yaw: Math.fround(-Math.PI / 2), pitch: 0 },
     words: { kind: "kind.name", task: "taskName", how: "howName", seen: "seenName", solved: "solvedName", shown: "shownName",
              wrong: "notThatOne", wrongEnded: "notThatOneEnded" },
     control: CHOOSING,
@@ -98,8 +100,8 @@ export const KINDS = Object.freeze({
     solution: (task) => task.answer,
   },
   entries: {
-    options: { panel: 1, paper: 0, feedback: 1, lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
-    words: { kind: "kind.entries", task: "taskEntries", how: "howDrag", solved: "solvedEntries", shown: "shownEntries", now: "entriesNow" },
+    options: { panel: 1, paper: 0, feedback: 1, drag: "shadow", fields: "entries", lock: ["solid", "aids", "turn", "camera"], mode: "direction" },
+    words: { kind: "kind.entries", task: "taskEntries", how: "howEntries", solved: "solvedEntries", shown: "shownEntries", now: "entriesNow" },
     control: SETTLING,
     interactionType: "other",
     scormType: "performance",

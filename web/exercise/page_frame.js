@@ -32,16 +32,17 @@ export function pageUrl(query, frame, language) {
 }
 
 // The page in the frame, with the first task's options, its state
-// ({direction, goal}) and the exercise's language, so that it starts as
+// ({direction, goal, camera: {yaw, pitch} or none}) and the exercise's language, so that it starts as
 // the task wants it and nothing moves when the task is set. A load of the
 // frame that the exercise did not cause (the frame taken to another page,
 // by that page or by another window) is a loss: lost() is told, and
 // again() puts a fresh frame of the exercise's own page in its place.
 // {page (the client of the page the exercise trusts now), again()}.
 export function framePage(frame, url, options, state, language, lost) {
-  const { panel, paper, feedback, mode, lock } = options;
-  url.search = `panel=${panel}&paper=${paper}&feedback=${feedback}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
-  url.hash = "direction=" + state.direction.map(floatText).join(",") + (state.goal ? "&goal=" + state.goal.map(floatText).join(",") : "");
+  const { panel, paper, feedback, drag, fields, mode, lock } = options;
+  url.search = `panel=${panel}&paper=${paper}&feedback=${feedback}&drag=${drag}&fields=${fields}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
+  url.hash = "direction=" + state.direction.map(floatText).join(",") + (state.goal ? "&goal=" + state.goal.map(floatText).join(",") : "") +
+    (state.camera ? `&yaw=${floatText(state.camera.yaw)}&pitch=${floatText(state.camera.pitch)}` : "");
   // Opened from disk, the page can only load its files in a frame of its
   // own origin; ?page= then names only the file beside this one.
   if (url.protocol === "file:") frame.removeAttribute("sandbox");

@@ -79,7 +79,7 @@ async function begin(t, ui, ctx, kind, again = null) {
     ui.problem("lockUnknown", e.message);  // a lock the page does not have: the kind's own locks alone
     await page.setOptions(options);
   }
-  await page.setState({ solid: t.task.solid, direction: t.task.start, goal: t.task.goal || null });
+  await page.setState({ solid: t.task.solid, direction: t.task.start, goal: t.task.goal || null, ...(t.row.camera || {}) });
   t.startedAt = performance.now();
   ctx.progressed();
 }
@@ -117,7 +117,7 @@ export function makeTasks(ui, ctx) {
     ahead(kind) {
       const made = KINDS[kind].make(ctx.random);
       t.ahead = { kind, made };
-      return { direction: made.start, goal: made.goal || null };
+      return { direction: made.start, goal: made.goal || null, camera: KINDS[kind].camera || null };
     },
     follow: (state) => { if (t.task && !t.answered && !t.held) t.control.follow(state); },
     // Show me: the solution set (or named), the task counted as shown, not

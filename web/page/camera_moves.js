@@ -16,8 +16,11 @@ const pitched = (s, limits, by) => ({ pitch: Math.max(-limits.pitch, Math.min(li
 
 const move = (group, label, keys, name, does, to) => ({ group, label, keys, caption: name, does, lock: "camera", move: name, to });
 
+// Its groups, in a box of their own (box: the element's id) that opens
+// from a line listing their keys, so that the panel keeps its height.
 export const CAMERA_GROUPS = Object.freeze([
-  { name: "orbit", lock: "camera" }, { name: "zoom", lock: "camera" }, { name: "views", lock: "camera" },
+  { name: "orbit", lock: "camera", box: "camera-buttons" }, { name: "zoom", lock: "camera", box: "camera-buttons" },
+  { name: "views", lock: "camera", box: "camera-buttons" },
 ]);
 
 // The eye turns about the centre: left and right about the vertical, up

@@ -20,7 +20,7 @@ function keyByte(k, language) {
 // The embed options and the drag's mode under their locks, shown in the
 // views once they are there ({panel, modes, paper, shortcuts(), redraw()}).
 function optionsOf(program, language, first) {
-  const options = { panel: true, controls: true, paper: true, feedback: false, locks: [], mode: null, size: null, touch: null, ...first };
+  const options = { panel: true, controls: true, paper: true, feedback: false, drag: "direction", fields: "direction", contrast: null, locks: [], mode: null, size: null, touch: null, ...first };
   let mode = "orbit";  // what a primary drag does
   let views = null;
   const locked = (name) => options.locks.includes(name);
@@ -44,6 +44,7 @@ function optionsOf(program, language, first) {
       views.panel.showOptions(options);
       views.paper.place(options.paper, !options.panel);
       views.feedback.room(options.feedback);
+      views.contrast(options.contrast);
       views.modes.show(allowed, mode);
       views.shortcuts();
     }
@@ -52,6 +53,9 @@ function optionsOf(program, language, first) {
     options: () => options,
     locked,
     setDragMode,
+    // Whether a drag pulls the shadow (drag=shadow, the direction free): on
+    // the picture in the direction's mode, on the paper view (paper) in any.
+    pullsShadow: (paper = false) => options.drag === "shadow" && !locked("direction") && (paper || mode === "direction"),
     showIn(shown) {
       views = shown;
       apply();

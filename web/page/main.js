@@ -41,6 +41,7 @@ import { makePaper, placePaper } from "./paper.js";
 import { PRESETS, presetOf } from "./presets.js";
 import { programOf } from "./program.js";
 import { wireSheets } from "./sheets.js";
+import { wireShadowDrag } from "./shadow_drag.js";
 import { makeSizing } from "./sizing.js";
 import { makeTouch } from "./touch.js";
 import { sheetOf, worksheetPages } from "./worksheet.js";
@@ -120,7 +121,7 @@ function paperViews(host, program, language, life, { plain, holding }) {
   const describe = (s) => paper.describe(s, program.solidPoints, strokesOf(s), solidNameOf(program, language, s), plain());
   const draw = (s) => { if (paper.show(s, program.solidPoints, strokesOf(s)) && !holding()) describe(s); };
   $("paper").addEventListener("toggle", () => { paper.forget(); draw(program.now()); });
-  return { place: placePaper(host, life), draw, describe };
+  return { place: placePaper(host, life), draw, describe, svg: paper.svg, keep: paper.keep };
 }
 
 // The worksheet's pages for the state now, on the reader's paper or the one asked.
@@ -134,7 +135,8 @@ function worksheetOf(program, language, size) {
 
 // The page's own input beside the program's: the picture's arrow keys as
 // one-pixel middle drags (right lowers the direction's x, down raises its
-// y, as the drag does), and drags and held keys said once, when they end.
+// y, as the drag does; as the pad's keys where a drag pulls the shadow),
+// the camera's keys, and drags and held keys said once, when they end.
 function pageInput(canvas, life, program, controller, announcer, touch, follower, views) {
   const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
   const plainKey = (e) => !(e.ctrlKey || e.altKey || e.metaKey) && !["Shift", "Control", "Alt", "Meta", "Tab"].includes(e.key);
@@ -144,7 +146,9 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
     const step = ARROWS[e.key];
     if (step) {
       e.preventDefault();
-      program.directionStep(step[0], step[1]);
+      // Pulling the shadow, the arrows step as the pad's do: right raises x, up raises y.
+      const pad = controller.pullsShadow(true) ? -1 : 1;
+      program.directionStep(pad * step[0], pad * step[1]);
     }
     const camera = cameraRowOfKey(e.key);
     if (camera) {
@@ -160,6 +164,27 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
   canvas.addEventListener("touchend", (e) => { if (!e.touches.length) ended(); }, { passive: true });
 }
 
+// The shadow pulled by a drag (drag=shadow), on the picture and on the paper
+// view; said once as it ends; the plane seen edge-on, said and shown once a drag.
+function shadowDrag(host, canvas, { program, controller, announcer, touch, follower, views, language }) {
+  const hint = host.$("drag-hint");
+  wireShadowDrag({ area: host.$("picture"), canvas, paper: views.paper.svg }, {
+    program,
+    active: () => controller.pullsShadow(),
+    paperActive: () => controller.pullsShadow(true),
+    touchChosen: touch.chosen,
+    setDirection: (d) => controller.userDirection(d),
+    began: () => announcer.hold(),
+    ended: () => { announcer.release(); follower.catchUp(); views.paper.describe(program.now()); },
+    keepPaper: (on) => views.paper.keep(on),
+    edgeOn(on) {
+      if (on && hint.hidden) announcer.say(language.words("turnCamera"));
+      hint.textContent = on ? language.words("turnCamera") : "";
+      hint.hidden = !on;
+    },
+  });
+}
+
 // The direction pad: its steps the program's, its drags and held keys said once, as they end.
 function padOf($, program, announcer, follower, views) {
   const settled = () => { follower().catchUp(); views().pad.settle(); views().paper.describe(program.now()); };
@@ -173,6 +198,23 @@ function padOf($, program, announcer, follower, views) {
   });
   holdWhileKeyDown($("pad"), announcer, (e) => e.key.startsWith("Arrow"), settled);
   return pad;
+}
+
+// More contrast in the picture and the paper view: as contrast= asks, else
+// as the reader's preference (prefers-contrast: more), followed as it changes.
+function contrastOf(program, body, life) {
+  const preferred = matchMedia("(prefers-contrast: more)");
+  let asked = null;
+  const apply = () => {
+    const more = asked ? asked === "more" : preferred.matches;
+    program.setContrast(more);
+    body.classList.toggle("more-contrast", more);
+  };
+  life.on(preferred, "change", apply);
+  return (option) => {
+    asked = option;
+    apply();
+  };
 }
 
 // The keys the picture takes under the locks now: the rows' own and, with the direction free, the arrows.
@@ -212,6 +254,7 @@ function started(host, Module, ctx) {
     feedback: makeFeedback({ box: $("feedback"), gauge: $("feedback-gauge"), meter: $("feedback-meter"), words: $("feedback-words"),
                              verdict: $("feedback-verdict") }, announcer),
     shortcuts: () => keyShortcuts(canvas, table, controller.locked),
+    contrast: contrastOf(program, host.body, life),
     paper: paperViews(host, program, language, life, { plain: () => !controller.options().panel, holding: announcer.holding }),
     modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
@@ -222,6 +265,7 @@ function started(host, Module, ctx) {
                             changed: (s) => { if (host.standalone) address.keep(s); reportChange(s); },
                             drawn: (s) => views.paper.draw(s), holding: announcer.holding });
   pageInput(canvas, life, program, controller, announcer, touch, follower, views);
+  shadowDrag(host, canvas, { program, controller, announcer, touch, follower, views, language });
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });
   Module._veltranoStart();

@@ -30,6 +30,13 @@ const onOff = (name) => ({
   call: (v) => (v === 0 || v === 1 || v === true || v === false ? v === 1 || v === true : undefined),
 });
 
+// An option that is one of a few names, in any case.
+const oneOfNames = (name, names, key) => ({
+  name, field: name, refusal: [TypeError, key],
+  query: (t) => oneOf(names, t) || { bad: t, key },
+  call: (v) => oneOf(names, v),
+});
+
 export const OPTIONS = [
   onOff("panel"),
   onOff("controls"),
@@ -39,6 +46,9 @@ export const OPTIONS = [
   { name: "mode", field: "mode", refusal: [TypeError, "noMode"],
     query: (t) => oneOf(Object.keys(DRAG_MODES), t) || { bad: t, key: "noMode" },
     call: (v) => oneOf(Object.keys(DRAG_MODES), v) },
+  oneOfNames("drag", ["direction", "shadow"], "noDrag"),
+  oneOfNames("fields", ["direction", "entries"], "noFields"),
+  oneOfNames("contrast", ["more", "normal"], "noContrast"),
   { name: "size", field: "size", call: null, query: (t) => {
     const size = /^(\d{1,4})x(\d{1,4})$/.exec(t);
     return size && +size[1] >= 40 && +size[2] >= 30 ? [+size[1], +size[2]] : { bad: t, key: "noSize" };

@@ -26,6 +26,7 @@ export function makePanel(host, program, language, actions, table) {
   // what is hidden does not show.
   function showOptions(options) {
     host.body.classList.toggle("no-panel", !options.panel);
+    direction.hold(options.fields);
     host.body.classList.toggle("no-controls", !options.controls);
     const set = [];
     for (const { group, row } of keys ? keys.groups : []) {  // none before the panel is built
@@ -33,6 +34,7 @@ export function makePanel(host, program, language, actions, table) {
       if (row.hidden) set.push(language.words("group." + group.name));
     }
     $("direction-box").hidden = actions.locked("direction");
+    $("camera-box").hidden = actions.locked("camera");
     if (actions.locked("direction")) set.push(language.words("setDirection"));
     if (actions.locked("camera")) set.push(language.words("setCamera"));
     $("set-by-teacher").textContent = set.length ? language.words("setByTeacher", { things: language.list(set) }) : "";
@@ -43,6 +45,8 @@ export function makePanel(host, program, language, actions, table) {
   return {
     build() {
       keys = makeKeyButtons(host, table, language, $("buttons"), $("controls"), actions.userKey);
+      const own = table.controls.filter((c) => c.move);
+      $("camera-summary").textContent = language.words("cameraSummary", { keys: own.map((c) => c.label).join(" ") });
       direction.build();
       numbers.build();
     },

@@ -50,7 +50,8 @@ function groupRow(host, language, group, rows, press, buttons) {
   return set;
 }
 
-// The groups' rows in box and every control in list; press(row) for a button.
+// The groups' rows in box (or in the box a group names) and every control
+// in list; press(row) for a button.
 export function makeKeyButtons(host, table, language, box, list, press) {
   const buttons = [];  // [button, its row]
   const groups = [];   // {group, row}
@@ -59,7 +60,7 @@ export function makeKeyButtons(host, table, language, box, list, press) {
     if (!rows.length) continue;
     const row = groupRow(host, language, group, rows, press, buttons);
     groups.push({ group, row });
-    box.append(row);
+    (group.box ? host.$(group.box) : box).append(row);
   }
   for (const c of table.controls) {
     const line = element("tr");

@@ -6,22 +6,31 @@ import { isFloat, typedNumber } from "../words/number_text.js";
 import { element } from "./element.js";
 import { PRESETS, projectionEntries } from "./presets.js";
 
-// A field for each of x and y. actions: {now() (the state), setDirection(d)
-// (the refusals), say(text)}.
+// What the fields hold (fields=): the direction's x and y, or the matrix's
+// entries a13 and a23 (x / 2 and y / 2), which a typed entry sets.
+const HOLD = {
+  direction: { legend: "directionLabel", names: ["x", "y"], of: (d) => d, to: (v) => v, problem: "directionIsNumber" },
+  entries: { legend: "entriesLabel", names: ["a₁₃", "a₂₃"], of: projectionEntries, to: (v) => Math.fround(2 * v), problem: "entryIsNumber" },
+};
+
+// A field for each of x and y (or of the entries). actions: {now() (the
+// state), setDirection(d) (the refusals), say(text)}.
 function directionFields($, language, actions) {
+  let hold = HOLD.direction;
+  const shown = (index) => hold.of(actions.now().direction)[index];
   const fields = [["x", 0], ["y", 1]].map(([axis, index]) => {
     const field = $("direction-" + axis);
-    field.addEventListener("focus", () => { field.value = language.exact(actions.now().direction[index]); });
-    field.addEventListener("blur", () => { field.value = language.number(actions.now().direction[index]); });
+    field.addEventListener("focus", () => { field.value = language.exact(shown(index)); });
+    field.addEventListener("blur", () => { field.value = language.number(shown(index)); });
     field.addEventListener("change", () => {
       const v = typedNumber(field.value);
       if (!isFloat(v)) {
         field.setAttribute("aria-invalid", "true");
-        actions.say(language.words("directionIsNumber", { axis }));
+        actions.say(language.words(hold.problem, { axis, entry: hold.names[index] }));
         return;
       }
       const direction = actions.now().direction.slice();
-      direction[index] = v;
+      direction[index] = hold.to(v);
       const [refused] = actions.setDirection(direction);
       if (refused) {
         field.setAttribute("aria-invalid", "true");
@@ -32,11 +41,19 @@ function directionFields($, language, actions) {
   });
   return {
     show(direction) {
+      const values = hold.of(direction);
       for (const [field, index] of fields) {
-        const v = direction[index];
+        const v = values[index];
         if (document.activeElement !== field) field.value = language.number(v);
         field.title = language.exact(v);
       }
+    },
+    // Which the fields hold: "direction" or "entries".
+    hold(name) {
+      hold = HOLD[name];
+      $("direction-legend").textContent = language.words(hold.legend);
+      hold.names.forEach((n, k) => { $(`direction-${"xy"[k]}-name`).textContent = n; });
+      $("fixed-z").hidden = name !== "direction";
     },
   };
 }
@@ -64,5 +81,6 @@ export function makeDirectionPanel($, language, actions) {
   return {
     build: () => presetButtons($("presets"), language, actions),
     show: (s) => fields.show(s.direction),
+    hold: fields.hold,
   };
 }

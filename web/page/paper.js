@@ -96,10 +96,13 @@ export function makePaper(els, language) {
   let last = null;  // [state, points, strokes] last drawn
   let key = "";
   let measured = "";  // the kinds of the measures' parts written (text, number, text ...)
+  let kept = null;    // the squares a finger's drag keeps, until it ends and another change comes: {unit, view}
+  let dragging = false;
+  let drawn = null;   // the last drawing
   const draw = () => {
     if (!last) return;
     const [s, points, strokes] = last;
-    const drawing = paperDrawing(points, strokes, s.matrix);
+    const drawing = drawn = paperDrawing(points, strokes, s.matrix, kept);
     const words = paperWords(language, drawing);
     const [x0, y0, size] = drawing.view;
     setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
@@ -120,6 +123,15 @@ export function makePaper(els, language) {
     draw();
   });
   return {
+    // The drawing itself, which a drag may work.
+    svg: els.svg,
+    // While a finger drags on it, its squares stay as they are, so that the
+    // point under the finger stays the same point of the plane; and after,
+    // until something else changes the drawing.
+    keep(on) {
+      dragging = on;
+      if (on && drawn) kept = { unit: drawn.unit, view: drawn.view };
+    },
     // The drawing for the state (points() gives the solid's points, strokes
     // the solid's outline), when the view is shown and what it draws
     // changed; whether it did.
@@ -128,6 +140,7 @@ export function makePaper(els, language) {
       const p = points();
       const now = [s.solid, s.matrix[0][2], s.matrix[1][2], ...p.images.flat(), ...(p.goal || []).flat()].join();
       if (now === key) return false;
+      if (!dragging) kept = null;  // the drag that kept them is over: the drawing fits itself again
       key = now;
       last = [s, p, strokes];
       draw();

@@ -41,8 +41,9 @@ export function recedingOf(matrix) {
 // (the square of the plane shown, its lower left corner and its side, in
 // units, on the grid's lines), grid (the lines' positions, in units, along
 // x and along y)}. points: the program's solid points; strokes: the
-// solid's outline.
-export function paperDrawing(points, strokes, matrix) {
+// solid's outline; kept: an earlier drawing's {unit, view}, kept as it was
+// (while a finger drags on it), or null.
+export function paperDrawing(points, strokes, matrix, kept = null) {
   const recede = recedingOf(matrix);
   const shadow = segmentsOf(strokes, points.images);
   const goal = points.goal ? segmentsOf(strokes, points.goal) : null;
@@ -53,10 +54,10 @@ export function paperDrawing(points, strokes, matrix) {
   }
   const [left, right, low, high] = [Math.min(...xs), Math.max(...xs), Math.min(...ys), Math.max(...ys)];
   // A square's margin on every side.
-  const unit = stepOf(Math.max(right - left, high - low, 1e-9) / (PAPER_SQUARES - 2));
+  const unit = kept ? kept.unit : stepOf(Math.max(right - left, high - low, 1e-9) / (PAPER_SQUARES - 2));
   const size = PAPER_SQUARES * unit;
   const corner = (lo, hi) => Math.floor(((lo + hi) / 2 - size / 2) / unit + 0.5) * unit;
-  const view = [corner(left, right), corner(low, high), size];
+  const view = kept ? kept.view : [corner(left, right), corner(low, high), size];
   const lines = (from) => [...Array(PAPER_SQUARES + 1).keys()].map((k) => from + k * unit);
   return { shadow, goal, recede: { tip: recede.per, ratio: recede.ratio, angle: recede.angle, id: recede.id },
            bounds: [left, right, low, high], unit, view, grid: { x: lines(view[0]), y: lines(view[1]) } };

@@ -100,5 +100,13 @@ export function programOf(Module) {
     sizePicture: (width, height, ratio) => Module._webSizePicture(width, height, ratio),
     solidPoints: () => solidPointsOf(Module),
     drawNow: () => Module._veltranoDrawNow(),
+    setContrast: (more) => Module._veltranoSetContrast(more ? 1 : 0),
+    // Where the world point falls in the picture as last drawn: [x, y] from
+    // -1 to 1 across it (y up), and w, not positive behind the eye.
+    pictureAt(x, y, z) {
+      const at = Module._veltranoPictureClip(x, y, z) / 8;
+      const [cx, cy, , w] = Module.HEAPF64.subarray(at, at + 4);
+      return [cx / w, cy / w, w];
+    },
   };
 }

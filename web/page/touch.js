@@ -46,5 +46,7 @@ export function makeTouch(canvas, hint, text, body) {
     },
     // Whether a touch event goes to the program: the picture chosen, or two fingers.
     takes: (e) => active || e.touches.length >= 2,
+    // Whether one finger works the picture now.
+    chosen: () => active,
   };
 }
