@@ -12,6 +12,7 @@ import { english } from "./web.js";
 import { serve } from "./server.js";
 import { PAGE } from "./page_helpers.js";
 import { CAMERA_ROWS, ORBIT_STEP, ZOOM_STEP } from "../../web/page/camera_moves.js";
+import { DIRECTION_TOLERANCE } from "../../web/exercise/controls.js";
 
 needPage();
 
@@ -42,6 +43,14 @@ describe("a drag that pulls the shadow (drag=shadow)", () => {
       }
       assert.notDeepEqual(from, onScreen(await state(page), box, shadowOf(top, (await state(page)).direction)));
       assert.equal(await page.$eval("#drag-hint", (e) => e.hidden), true, "no hint where the plane is seen");
+      // A student pulls the shadow onto the goal's, as seen: one touch brings it within the exercise's tolerance.
+      const goal = [f32(before.direction[0] - 0.7), f32(before.direction[1] + 0.45), 2];
+      const now = await state(page);
+      await touch(page, onScreen(now, box, shadowOf(top, now.direction)), onScreen(now, box, shadowOf(top, goal)), 8);
+      await settle(page);
+      const { direction } = await state(page);
+      assert.ok(Math.abs(direction[0] - goal[0]) <= DIRECTION_TOLERANCE && Math.abs(direction[1] - goal[1]) <= DIRECTION_TOLERANCE,
+                `at yaw ${yaw}, pitch ${pitch}: one touch put the direction at ${direction}, the goal's ${goal}`);
     }
     assert.deepEqual(problems, []);
     await page.close();

@@ -84,6 +84,22 @@ describe("buttons", () => {
 });
 
 describe("the direction by value", () => {
+  it("with fields=entries, the fields take the matrix's entries and the direction follows", async () => {
+    const { page, problems } = await open(chromium, site.url + "?fields=entries");
+    assert.equal(await page.$eval("#direction-legend", (e) => e.textContent), english.words("entriesLabel"));
+    await typeInto(page, "#direction-x", "0.25");
+    await page.keyboard.press("Tab");
+    await typeInto(page, "#direction-y", "-0.35");
+    await page.keyboard.press("Tab");
+    await settle(page);
+    const s = await state(page);
+    assert.deepEqual([s.matrix[0][2], s.matrix[1][2]], [0.25, f32(-0.35)], "the entries typed");
+    assert.deepEqual(s.direction, [0.5, f32(2 * f32(-0.35)), 2]);
+    assert.equal(await page.$eval("#direction-y", (e) => e.value), "\u22120.35");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   it("a typed value is stored as the float nearest it, as a drag's step is", async () => {
     const { page, problems } = await open(chromium, site.url);
     await typeInto(page, "#direction-x", "-0.07");

@@ -261,6 +261,46 @@ describe("the description", () => {
 });
 
 describe("states and focus", () => {
+  it("with more contrast, every colour drawn is 3 : 1 or more against black; without, the desktop's", async () => {
+    // The picture's colours and how many pixels each takes, from its own pixels.
+    const colours = async (page) => {
+      const png = await (await page.$("#canvas")).screenshot({ encoding: "base64" });
+      return page.evaluate(async (data) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const c = new OffscreenCanvas(image.width, image.height).getContext("2d");
+        c.drawImage(image, 0, 0);
+        const px = c.getImageData(0, 0, image.width, image.height).data;
+        const count = new Map();
+        for (let k = 0; k < px.length; k += 4) {
+          const key = `${px[k]},${px[k + 1]},${px[k + 2]}`;
+          count.set(key, (count.get(key) || 0) + 1);
+        }
+        return [...count].filter(([key, n]) => key !== "0,0,0" && n >= 100).map(([key]) => key.split(",").map(Number));
+      }, png);
+    };
+    const luminance = (rgb) => rgb.map((v) => v / 255).map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+      .reduce((t, v, k) => t + v * [0.2126, 0.7152, 0.0722][k], 0);
+    const ratio = (rgb) => (luminance(rgb) + 0.05) / 0.05;
+    const query = "?size=800x600&grid=1&rays=1&direction=0.6,0.4,2";
+    for (const [how, url, emulate] of [["contrast=more", query + "&contrast=more", null], ["prefers-contrast: more", query, "more"]]) {
+      const { page } = await open(chromium, site.url + url);
+      if (emulate) await (await page.createCDPSession()).send("Emulation.setEmulatedMedia", { features: [{ name: "prefers-contrast", value: emulate }] });
+      await settle(page);
+      const seen = await colours(page);
+      assert.ok(seen.length >= 4, `${how}: the picture's colours ${JSON.stringify(seen)}`);
+      for (const rgb of seen) assert.ok(ratio(rgb) >= 3, `${how}: ${rgb} is ${ratio(rgb).toFixed(2)} : 1`);
+      assert.ok(!seen.some((c) => c.join() === "0,0,255"), `${how}: no pure blue`);
+      await page.close();
+    }
+    // The default keeps the desktop's colours, the shadow's blue among them, 2.4 : 1.
+    const { page } = await open(chromium, site.url + query);
+    const blue = (await colours(page)).find((c) => c.join() === "0,0,255");
+    assert.ok(blue && ratio(blue) < 3, "the shadow's blue as the desktop draws it");
+    await page.close();
+  });
+
   it("pressed and unpressed buttons differ under forced colours", async () => {
     const { page } = await open(chromium, site.url);
     await worked(page);
@@ -272,6 +312,11 @@ describe("states and focus", () => {
       return [s.outlineStyle, s.outlineWidth, s.borderTopWidth].join(" ");
     });
     assert.notEqual(await look("c"), await look("x"), "axes on, grid off");
+    // The pad's crosshair keeps the text's colour, opaque, against the pad's face.
+    const [axis, face] = await page.evaluate(() => [getComputedStyle(document.querySelector(".pad-x")),
+                                                     getComputedStyle(document.getElementById("pad"))].map((s) => s.backgroundColor));
+    assert.notEqual(axis, face, "the crosshair shows on the pad");
+    assert.notEqual(axis, "rgba(0, 0, 0, 0)");
     await page.close();
   });
 
