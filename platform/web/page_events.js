@@ -10,7 +10,10 @@
 mergeInto(LibraryManager.library, {
   webListenToPicture: function () {
     const canvas = Module["canvas"];
-    const box = () => { const r = canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+    // The picture's box, asked of the layout at a drag's start and kept while it lasts.
+    let kept = null;
+    const measure = () => { const r = canvas.getBoundingClientRect(); return (kept = [r.left, r.top, r.width, r.height]); };
+    const box = () => kept || measure();
     // Drags start on the picture only, and follow the pointer over the
     // whole page until that button is released wherever it is; between
     // drags the page's motion is nobody's business.
@@ -19,7 +22,7 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();  // no text selection, no middle-click autoscroll
       canvas.focus({ preventScroll: true });
       dragging = true;
-      Module["_webPressed"](e.button, e.clientX, e.clientY, ...box());
+      Module["_webPressed"](e.button, e.clientX, e.clientY, ...measure());
     });
     Module["windowListeners"] = [
       ["mousemove", (e) => {
@@ -31,6 +34,7 @@ mergeInto(LibraryManager.library, {
         if (!dragging) return;
         Module["_webReleased"](e.button, e.clientX, e.clientY, ...box());
         dragging = e.buttons !== 0;
+        if (!dragging) kept = null;
       }, true],
     ];
     // (A plain loop: Emscripten's minifier does not take destructuring here.)
@@ -55,12 +59,14 @@ mergeInto(LibraryManager.library, {
       if (Module["touchTaken"] && !Module["touchTaken"](e)) return;
       if (e.cancelable) e.preventDefault();  // every move arrives; the page neither scrolls nor zooms
       if (e.type === "touchstart") canvas.focus({ preventScroll: true });
+      if (e.type === "touchstart") measure();
       const list = Array.from(e.targetTouches);
       const at = stackSave();
       const data = stackAlloc(Math.max(1, list.length) * 24) >> 3;
       list.forEach((t, k) => { HEAPF64[data + 3 * k] = t.identifier; HEAPF64[data + 3 * k + 1] = t.clientX; HEAPF64[data + 3 * k + 2] = t.clientY; });
       Module["_webTouched"](data << 3, list.length, ...box());
       stackRestore(at);
+      if (!list.length) kept = null;
     };
     for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"])
       canvas.addEventListener(type, touches, { passive: false });
@@ -68,6 +74,11 @@ mergeInto(LibraryManager.library, {
 
   webReportNoWebGL: function () {
     if (Module["onNoWebGL"]) Module["onNoWebGL"]();
+  },
+
+  // Whether the page sized the picture's buffer before the program began.
+  webBufferSized: function () {
+    return Module["bufferSized"] ? 1 : 0;
   },
 
   webReportFrame: function () {

@@ -17,6 +17,7 @@ void webListenToPicture();
 void webReportNoWebGL();
 void webReportContextLost(bool lost);
 void webReportFrame();
+int  webBufferSized();
 }
 
 namespace {
@@ -80,7 +81,10 @@ EMSCRIPTEN_KEEPALIVE int webTyped(const char* key, int ctrl, int alt, int meta) 
 // buffer, as GLUT's does a window without a reshape callback of its own,
 // while the program's window keeps its size for the pointer and the keys.
 EMSCRIPTEN_KEEPALIVE void webSizePicture(int width, int height, double ratio) {
-    emscripten_set_canvas_element_size("#canvas", width, height);
+    int now[2];
+    emscripten_get_canvas_element_size("#canvas", &now[0], &now[1]);
+    // Each size set makes the buffer anew: only a size that changed is set.
+    if (now[0] != width || now[1] != height) emscripten_set_canvas_element_size("#canvas", width, height);
     webSetPixelRatio(static_cast<float>(ratio));
     glViewport(0, 0, width, height);
     glutPostRedisplay();
@@ -112,7 +116,9 @@ void glutInitDisplayMode(unsigned int mode) { displayMode = mode; }
 void glutInitWindowSize(int width, int height) {
     input.windowWidth = width;
     input.windowHeight = height;
-    emscripten_set_canvas_element_size("#canvas", width, height);
+    // The page sizes the buffer before the context is made (Module.bufferSized),
+    // so that the context is not made at one size and then made anew at another.
+    if (!webBufferSized()) emscripten_set_canvas_element_size("#canvas", width, height);
 }
 void glutInitWindowPosition(int /*x*/, int /*y*/) {}  // the page places the picture
 int glutGet(unsigned /*what*/) { return 0; }  // the page has no screen of its own

@@ -80,7 +80,7 @@ function instanceMarkup() {
   const pagePrefix = prefix + "page-";           // the picture's, which has some of the same names
   const exerciseBody = element("veltrano-exercise-body", ...buildMarkup(EXERCISE_MARKUP, prefix, { main: "section" }));
   const pageBody = element("veltrano-page-body", ...buildMarkup(PAGE_MARKUP, pagePrefix, { main: "div", header: "div" }));
-  const pageRoot = element("veltrano-page fit-height stacked", pageBody);
+  const pageRoot = element("veltrano-page fit-height stacked no-bar", pageBody);
   const wrapper = element("veltrano-exercise", exerciseBody);
   wrapper.dataset.veltranoInstance = number;
   const within = (start) => (id) => wrapper.querySelector('[id="' + start + id + '"]');

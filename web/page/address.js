@@ -10,15 +10,18 @@ const EVERY = 500;  // ms between rewrites of the address
 export function makeAddress(program, language, note) {
   const fields = linkFields(program.layout);
   let shown = "";
+  let latest = null;
   let timer = null;
   return {
+    // The state to keep: its link is made when the timer fires, not at every frame.
     keep(s) {
-      const link = linkOf(s, fields);
-      if (link === shown) return;
-      shown = link;
+      latest = s;
       if (timer) return;
       timer = setTimeout(() => {
         timer = null;
+        const link = linkOf(latest, fields);
+        if (link === shown) return;
+        shown = link;
         try {
           history.replaceState(null, "", shown);
         } catch (e) {

@@ -3,6 +3,7 @@
 // cannot run: no WebGL, a program that cannot be fetched, compiled or
 // started. Its events come back through the callbacks given.
 import { quoted } from "../words/number_text.js";
+import { bufferFor } from "./sizing.js";
 
 // How long a program has to start before the page says it did not.
 const START_WITHIN = 15000;
@@ -44,6 +45,10 @@ export function startProgram(canvas, begin) {
     if (typeof create !== "function") return fail("programNotLoaded");
     const timer = setTimeout(() => fail("programNotStarted"), START_WITHIN);
     moduleArg.postRun.push(() => clearTimeout(timer));
+    // The buffer at the picture's size before its context is made: made once, not again at the first resize.
+    const box = canvas.getBoundingClientRect();
+    [canvas.width, canvas.height] = bufferFor([box.width, box.height]);
+    moduleArg.bufferSized = true;
     create(moduleArg).catch(notCompiled);
   }
   if (begin) begin.then(create);

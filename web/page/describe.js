@@ -4,6 +4,7 @@
 // per unit of height, and the selected solid's vertices beside their
 // shadows, v and M * v, as the program works them out, and where each
 // shadow lies on paper, (x, y).
+import { setText, setTitle } from "./element.js";
 import { classify } from "./presets.js";
 
 // The projection of a state in one sentence of the language.
@@ -34,9 +35,9 @@ export function makeDescription(els, language) {
       const onPaper = points.images[n].slice(0, 2);
       const texts = [String(n + 1), language.vector(points.vertices[n]), language.vector(points.images[n]), language.vector(onPaper)];
       cells.forEach((cell, k) => { if (cell.textContent !== texts[k]) cell.textContent = texts[k]; });
-      cells[1].title = language.exactVector(points.vertices[n]);
-      cells[2].title = language.exactVector(points.images[n]);
-      cells[3].title = language.exactVector(onPaper);
+      setTitle(cells[1], language.exactVector(points.vertices[n]));
+      setTitle(cells[2], language.exactVector(points.images[n]));
+      setTitle(cells[3], language.exactVector(onPaper));
     });
   }
   els.about.addEventListener("toggle", () => { if (els.about.open && last) table(last[2]()); });
@@ -46,8 +47,9 @@ export function makeDescription(els, language) {
     // (points() works its rows out), and at once when it is opened.
     show(s, solidName, points) {
       last = [s, solidName, points];
-      els.description.textContent = projectionWords(language, s);
-      els.summary.textContent = language.words("pictureSummary", { solid: solidName, projection: projectionWords(language, s) });
+      const words = projectionWords(language, s);
+      setText(els.description, words);
+      setText(els.summary, language.words("pictureSummary", { solid: solidName, projection: words }));
       if (els.about.open) table(points());
     },
   };

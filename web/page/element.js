@@ -10,3 +10,11 @@ export function element(tag, text, className) {
 export function setText(e, text) {
   if (e.textContent !== text) e.textContent = text;
 }
+
+// An element's title, or an attribute, likewise.
+export function setTitle(e, text) {
+  if (e.title !== text) e.title = text;
+}
+export function setAttribute(e, name, value) {
+  if (e.getAttribute(name) !== value) e.setAttribute(name, value);
+}

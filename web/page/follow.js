@@ -5,11 +5,13 @@
 // second; after it, at once.
 const PANEL_EVERY = 100;  // ms, during a drag
 
-// now(): the state; show(s): the panel and the rest; changed(s): the link
-// and the listeners; drawn(s): what follows every frame drawn, changed or
+// now(): the state; moved(): whether it changed since last asked (cheap,
+// making nothing); show(s): the panel and the rest; changed(s): the link
+// and the listeners; drawn(): what follows every frame drawn, changed or
 // not (what the state does not hold, such as the solid turned, shows in
-// it too); holding(): whether a drag goes on.
-export function makeFollower({ now, show, changed, drawn, holding }) {
+// it too); dot(s): what follows every changed frame even during a drag
+// (the pad's dot, under the finger); holding(): whether a drag goes on.
+export function makeFollower({ now, moved, show, changed, drawn, dot, holding }) {
   let shown = null;       // the state last shown
   let shownAt = 0;
   let behind = null;      // a state not yet shown, during a drag
@@ -21,13 +23,14 @@ export function makeFollower({ now, show, changed, drawn, holding }) {
   return {
     shown: () => shown,
     frameDrawn() {
-      const s = now();
-      drawn(s);
-      if (shown && JSON.stringify(s) === JSON.stringify(shown)) {
+      drawn();
+      if (!moved() && shown) {
         if (behind && !holding()) showNow(behind);
         return;
       }
+      const s = now();
       shown = s;
+      dot(s);
       changed(s);
       if (holding() && performance.now() - shownAt < PANEL_EVERY) behind = s;
       else showNow(s);

@@ -27,6 +27,7 @@ import { startProgram } from "./boot.js";
 import { listenToParent } from "./bridge.js";
 import { makeController } from "./controller.js";
 import { makeDescription } from "./describe.js";
+import { setText } from "./element.js";
 import { makeFailure } from "./failure.js";
 import { checkedFeedback, makeFeedback } from "./feedback.js";
 import { makeFollower } from "./follow.js";
@@ -102,7 +103,7 @@ function showState(views, program, language, options) {
     views.pad.show(s.direction, { text, beyond: language.words("padBeyond") });
     const solid = solidNameOf(program, language, s);
     views.description.show(s, solid, () => program.solidPoints());
-    if (!options().panel) views.$("picture-summary").textContent = language.words("pictureSummaryPlain", { solid });
+    if (!options().panel) setText(views.$("picture-summary"), language.words("pictureSummaryPlain", { solid }));
   };
 }
 
@@ -256,14 +257,15 @@ function started(host, Module, ctx) {
     shortcuts: () => keyShortcuts(canvas, table, controller.locked),
     contrast: contrastOf(program, host.body, life),
     paper: paperViews(host, program, language, life, { plain: () => !controller.options().panel, holding: announcer.holding }),
-    modes: makeModes($("modes"), (m) => controller.setDragMode(m)),
+    modes: makeModes($("modes"), (m) => controller.setDragMode(m), host.root),
     description: makeDescription({ description: $("description"), summary: $("picture-summary"), vertices: $("vertices"),
                                    about: $("about") }, language),
     redraw: () => follower.again(),
   };
-  follower = makeFollower({ now: () => program.now(), show: showState(views, program, language, controller.options),
+  follower = makeFollower({ now: () => program.now(), moved: program.stateChanged, show: showState(views, program, language, controller.options),
                             changed: (s) => { if (host.standalone) address.keep(s); reportChange(s); },
-                            drawn: (s) => views.paper.draw(s), holding: announcer.holding });
+                            drawn: () => { if (program.pointsChanged()) views.paper.draw(program.now()); },
+                            dot: (s) => views.pad.dot(s.direction), holding: announcer.holding });
   pageInput(canvas, life, program, controller, announcer, touch, follower, views);
   shadowDrag(host, canvas, { program, controller, announcer, touch, follower, views, language });
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);

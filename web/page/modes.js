@@ -1,6 +1,9 @@
 // What a primary drag (or one finger) does on the picture: a switch on its
-// corner that offers what the locks allow.
-export function makeModes(fieldset, setMode) {
+// corner that offers what the locks allow; with nothing to choose, no room
+// is kept for it (root's no-bar, which the markup starts with, as the
+// switch starts hidden: a class, so that no rule of the whole document is
+// matched again at every change of text).
+export function makeModes(fieldset, setMode, root) {
   const radios = [...fieldset.querySelectorAll("input[type=radio]")];
   for (const r of radios) r.addEventListener("change", () => { if (r.checked) setMode(r.value); });
   return {
@@ -11,6 +14,7 @@ export function makeModes(fieldset, setMode) {
         r.checked = r.value === mode;
       }
       fieldset.hidden = allowed.length < 2;
+      root.classList.toggle("no-bar", allowed.length < 2);
     },
   };
 }

@@ -64,6 +64,15 @@ export function makePad(pad, dot, note, actions) {
   pad.setAttribute("aria-valuemin", String(-PAD_RANGE));
   pad.setAttribute("aria-valuemax", String(PAD_RANGE));
   let value = null;  // the value to be heard: [x, text]
+  // The dot where the direction is, or pinned at the edge beyond the range; whether beyond.
+  const moveDot = ([x, y]) => {
+    const beyond = Math.abs(x) > PAD_RANGE || Math.abs(y) > PAD_RANGE;
+    const [left, top] = place(x, y);
+    if (dot.style.left !== left) dot.style.left = left;
+    if (dot.style.top !== top) dot.style.top = top;
+    dot.classList.toggle("pinned", beyond);
+    return beyond;
+  };
   const writeValue = () => {
     if (!value) return;
     setAttribute(pad, "aria-valuenow", String(Number(clamp(value[0]).toPrecision(4))));  // as its text rounds it
@@ -74,9 +83,7 @@ export function makePad(pad, dot, note, actions) {
     // The dot where the direction is, or pinned at the edge beyond the range.
     show(direction, words) {
       const [x, y] = direction;
-      const beyond = Math.abs(x) > PAD_RANGE || Math.abs(y) > PAD_RANGE;
-      [dot.style.left, dot.style.top] = place(x, y);
-      dot.classList.toggle("pinned", beyond);
+      const beyond = moveDot(direction);
       value = [x, words.text + (beyond ? " " + words.beyond : "")];
       if (!actions.holding()) writeValue();
       if (note.textContent !== (beyond ? words.beyond : "")) note.textContent = beyond ? words.beyond : "";
@@ -84,6 +91,8 @@ export function makePad(pad, dot, note, actions) {
     },
     // A drag or a held key ended: its value, heard once.
     settle: writeValue,
+    // The dot alone, where the direction is: it follows every frame, under the finger.
+    dot: (direction) => moveDot(direction),
     // Marks where the classical projections lie, for the hand to find.
     mark(presets) {
       for (const p of presets) {

@@ -3,7 +3,7 @@
 // name; and the list of all controls. A few buttons share one row; more go
 // in units of two (or three) that wrap whole, so that no button is ever
 // left alone on a line, whatever the fonts make of their words.
-import { element } from "./element.js";
+import { element, setAttribute } from "./element.js";
 
 // Buttons that one row of a group always holds.
 const FEW = 3;
@@ -72,8 +72,8 @@ export function makeKeyButtons(host, table, language, box, list, press) {
     // The solid shown and the switches on, pressed.
     show(s) {
       for (const [button, c] of buttons) {
-        if (c.solid) button.setAttribute("aria-pressed", String(s.solid === c.solid));
-        if (c.switch) button.setAttribute("aria-pressed", String(s[c.changes] === 1));
+        if (c.solid) setAttribute(button, "aria-pressed", String(s.solid === c.solid));
+        if (c.switch) setAttribute(button, "aria-pressed", String(s[c.changes] === 1));
       }
     },
   };

@@ -3,7 +3,7 @@
 // shows while a field is edited), and a button for each classical
 // projection of the presets' rows.
 import { isFloat, typedNumber } from "../words/number_text.js";
-import { element } from "./element.js";
+import { element, setTitle } from "./element.js";
 import { PRESETS, projectionEntries } from "./presets.js";
 
 // What the fields hold (fields=): the direction's x and y, or the matrix's
@@ -44,8 +44,9 @@ function directionFields($, language, actions) {
       const values = hold.of(direction);
       for (const [field, index] of fields) {
         const v = values[index];
-        if (document.activeElement !== field) field.value = language.number(v);
-        field.title = language.exact(v);
+        const text = language.number(v);
+        if (document.activeElement !== field && field.value !== text) field.value = text;
+        setTitle(field, language.exact(v));
       }
     },
     // Which the fields hold: "direction" or "entries".

@@ -1,7 +1,7 @@
 // The numbers of the state as a person reads them, each exact float a
 // hover away: the projection matrix, the solid, the camera's distance and
 // what is shown.
-import { element, setText } from "./element.js";
+import { element, setText, setTitle } from "./element.js";
 
 export function makeNumbers($, program, language) {
   const cells = [];  // the matrix's sixteen cells, made once
@@ -21,12 +21,12 @@ export function makeNumbers($, program, language) {
       const solid = program.table.solids[s.solid - 1];
       setText($("solid"), solid ? language.solidName(solid) : String(s.solid));
       setText($("distance"), language.number(s.distance));
-      $("distance").title = language.exact(s.distance);
+      setTitle($("distance"), language.exact(s.distance));
       const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => language.named("caption." + c.caption, c.caption));
       setText($("shown"), on.length ? language.list(on) : language.words("nothingShown"));
       s.matrix.flat().forEach((e, k) => {
         setText(cells[k], language.number(e));
-        cells[k].title = language.exact(e);
+        setTitle(cells[k], language.exact(e));
       });
     },
   };

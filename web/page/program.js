@@ -54,6 +54,19 @@ function solidPointsOf(Module) {
            goal: heap[goalAt] === 1 ? triples(goalAt + 1) : null };
 }
 
+// Whether the numbers at at() (count() of them) changed since the last call.
+function changesOf(Module, at, count) {
+  let kept = new Float64Array(0);
+  return () => {
+    const n = count();
+    const raw = Module.HEAPF64.subarray(at(), at() + n);
+    let same = kept.length === n;
+    for (let k = 0; same && k < n; ++k) same = raw[k] === kept[k];
+    if (!same) kept = raw.slice();
+    return !same;
+  };
+}
+
 export function programOf(Module) {
   const memory = memoryOf(Module);
   const layout = readLayout(Module.UTF8ToString(Module._veltranoStateLayout()));
@@ -65,6 +78,10 @@ export function programOf(Module) {
                    farthest: Module._veltranoMaxDistance(), direction: Module._veltranoDirectionBound(),
                    center: Module._veltranoCenterBound() };
   const size = layout.reduce((n, f) => n + f.width, 0);
+  const stateAt = () => Module._veltranoState() / 8;
+  const pointsAt = () => Module._veltranoSolidPoints() / 8;
+  const stateSince = changesOf(Module, stateAt, () => size);
+  const pointsSince = changesOf(Module, pointsAt, () => 2 + 6 * Module.HEAPF64[pointsAt()] + 3 * Module.HEAPF64[pointsAt()]);
   // The state now, as plain numbers, one property per field.
   const now = () => {
     const at = Module._veltranoState() / 8;
@@ -74,6 +91,11 @@ export function programOf(Module) {
   };
   return {
     layout, table, strokes, switches, limits, now,
+    // Whether the state, or the solid's points (turned by o and p too, which
+    // the state does not hold), changed since this was last asked: the raw
+    // numbers compared, no objects made. Each has one asker.
+    stateChanged: stateSince,
+    pointsChanged: pointsSince,
     solids: table.solids.length,
     switchFields: switches.map((c) => c.changes),
     distance: (eye, center) => memory.withDoubles([...eye, ...center], (at) => Module._veltranoCameraDistance(at)),

@@ -5,6 +5,12 @@
 // watches (the picture's box, the screen's ratio) is held by the page's life.
 export const MAX_PIXEL_RATIO = 3;
 
+// The buffer for a picture of this CSS size: [width, height, ratio] in device pixels.
+export function bufferFor([width, height]) {
+  const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+  return [Math.max(1, Math.round(width * ratio)), Math.max(1, Math.round(height * ratio)), ratio];
+}
+
 export function makeSizing(canvas, body, life) {
   let program = null;
   let css = null;      // [width, height] in CSS pixels, as the layout gives them
@@ -12,8 +18,7 @@ export function makeSizing(canvas, body, life) {
 
   function apply() {
     if (!program || !css) return;
-    const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
-    const size = [Math.max(1, Math.round(css[0] * ratio)), Math.max(1, Math.round(css[1] * ratio)), ratio];
+    const size = bufferFor(css);
     if (buffer && size.every((v, k) => v === buffer[k])) return;
     buffer = size;
     program.sizePicture(...size);
