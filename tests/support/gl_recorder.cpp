@@ -169,6 +169,12 @@ double lineLength(const Batch& batch) {
 // (so that each call holds the colour and width it was made under).
 // Names compared in place: recording allocates nothing, as the program does not.
 void follow(const char* name, std::initializer_list<double> args) {
+    // Most calls are none of these (glVertex3d, above all): the name's
+    // third letter sends them on at once, and only the few left are compared.
+    switch (name[2]) {
+        case 'B': case 'E': case 'C': case 'L': case 'M': case 'P': break;
+        default: return;
+    }
     const double* a = args.begin();
     const auto is = [name](const char* other) { return std::strcmp(name, other) == 0; };
     if (is("glBegin")) gInBatch = true;
