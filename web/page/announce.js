@@ -109,6 +109,12 @@ export function makeAnnouncer(region, now, sentence) {
     told = [];
     if (text) say(text);
   }
+  // Said after the next frame, once however many actions ask for it.
+  const soon = () => {
+    if (asked) return;
+    asked = true;
+    requestAnimationFrame(speak);
+  };
 
   return {
     say,
@@ -118,17 +124,13 @@ export function makeAnnouncer(region, now, sentence) {
     // of itself, if anything: {text, whole}.
     after(tells) {
       if (tells) told.push(tells);
-      if (asked) return;
-      asked = true;
-      requestAnimationFrame(speak);
+      soon();
     },
     // The state set by the API, not by the student: the changes from
     // here on count, the ones it made are not said.
     quiet() {
       quiet = true;
-      if (asked) return;
-      asked = true;
-      requestAnimationFrame(speak);
+      soon();
     },
     // An exercise's words of the student's work (empty: none), said when
     // they change after the student's own action.

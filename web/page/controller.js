@@ -68,6 +68,31 @@ function optionsOf(program, language, first) {
   };
 }
 
+// The camera's moves without a drag (a step or a view), by name: the
+// student's refused under the camera's lock, the API's not; said (the
+// student's), or set quietly (the API's); camera(name, user) says whether
+// it moved. started(s): the state at the start, whose camera the start view gives back.
+function cameraMoves(program, language, announcer, locked) {
+  let start = null;  // the camera at the start: {eye, center}
+  const named = (row) => language.named("caption." + row.caption, row.caption);
+  function camera(name, user) {
+    const row = CAMERA_ROWS.find((r) => r.move === name);
+    if (!row) throw refusal(language, TypeError, "viewIs", "view", { views: CAMERA_MOVES.join(", ") });
+    if (user && locked("camera")) return false;
+    const { refused, passed } = checkState(row.to(program.now(), program.limits, start), program, language);
+    if (refused.length) {
+      if (!user) throw refused[0].error;
+      announcer.say(language.words("cameraLimit", { way: named(row) }));
+      return false;
+    }
+    program.apply(passed);
+    if (!user) announcer.quiet();
+    else announcer.after(row.group === "views" ? { text: language.words("sayView", { view: named(row) }) } : undefined);
+    return true;
+  }
+  return { camera, started: (s) => { start = { eye: s.eye, center: s.center }; } };
+}
+
 // ctx: {program, language, announcer, sizing, canvas, isLost(), options
 // (the first ones: the query's or the host's)}.
 export function makeController(ctx) {
@@ -76,30 +101,11 @@ export function makeController(ctx) {
   // What a key's row tells of itself in words, beyond what the state shows: a turn of the solid.
   const keyTells = (row) => (row && row.changes === "picture" ? { text: language.words("sayTurn", { way: language.named("caption." + row.caption, row.caption) }) } : undefined);
   const rowOfByte = (byte) => program.table.controls.find((c) => c.keys.includes(String.fromCharCode(byte)));
-  let start = null;  // the camera at the start: {eye, center}
-  // A move of the camera's without a drag (a step or a view), by its name:
-  // the student's refused under the camera's lock, the API's not; said
-  // (the student's), or set quietly (the API's). Whether it moved.
-  function camera(name, user) {
-    const row = CAMERA_ROWS.find((r) => r.move === name);
-    if (!row) throw refusal(language, TypeError, "viewIs", "view", { views: CAMERA_MOVES.join(", ") });
-    if (user && held.locked("camera")) return false;
-    const { refused, passed } = checkState(row.to(program.now(), program.limits, start), program, language);
-    if (refused.length) {
-      if (!user) throw refused[0].error;
-      announcer.say(language.words("cameraLimit", { way: language.named("caption." + row.caption, row.caption) }));
-      return false;
-    }
-    program.apply(passed);
-    if (!user) announcer.quiet();
-    else announcer.after(row.group === "views" ? { text: language.words("sayView", { view: language.named("caption." + row.caption, row.caption) }) } : undefined);
-    return true;
-  }
+  const { camera, started } = cameraMoves(program, language, announcer, held.locked);
   return {
     ...held,
     camera,
-    // The state at the start, whose camera the start view gives back.
-    started(s) { start = { eye: s.eye, center: s.center }; },
+    started,
     // The fields that pass are set and drawn once; setState throws the
     // first refusal, changing nothing.
     setState(partial) {

@@ -87,6 +87,20 @@ function place(parts, drawing, words, gridOn, language) {
   setText(parts.recede, words.recede);
 }
 
+// The measures under the drawing, in box: its parts made anew only when
+// their kinds (text, number, text ...) change from shape, else each part's
+// words and title where they changed. Returns the kinds written.
+function writeMeasures(box, measure, shape) {
+  const kinds = measure.map((m) => (m.number === undefined ? "text" : "number")).join();
+  if (kinds !== shape) box.replaceChildren(...measure.map((m) => (m.number === undefined ? document.createTextNode("") : element("span", "", "number"))));
+  measure.forEach((m, k) => {
+    const here = box.childNodes[k];
+    setText(here, m.number === undefined ? m.text : m.number);
+    if (m.exact !== undefined && here.title !== m.exact) here.title = m.exact;
+  });
+  return kinds;
+}
+
 // els: {box (the disclosure), view (where its picture goes), measure,
 // description, grid (its switch, a button pressed while the grid shows)}.
 export function makePaper(els, language) {
@@ -107,16 +121,7 @@ export function makePaper(els, language) {
     const [x0, y0, size] = drawing.view;
     setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
     place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true", language);
-    const shape = words.measure.map((m) => (m.number === undefined ? "text" : "number")).join();
-    if (shape !== measured) {
-      els.measure.replaceChildren(...words.measure.map((m) => (m.number === undefined ? document.createTextNode("") : element("span", "", "number"))));
-      measured = shape;
-    }
-    words.measure.forEach((m, k) => {  // each part's words and title, where they changed
-      const here = els.measure.childNodes[k];
-      setText(here, m.number === undefined ? m.text : m.number);
-      if (m.exact !== undefined && here.title !== m.exact) here.title = m.exact;
-    });
+    measured = writeMeasures(els.measure, words.measure, measured);
   };
   els.grid.addEventListener("click", () => {
     els.grid.setAttribute("aria-pressed", String(els.grid.getAttribute("aria-pressed") !== "true"));

@@ -78,10 +78,6 @@ export function programOf(Module) {
                    farthest: Module._veltranoMaxDistance(), direction: Module._veltranoDirectionBound(),
                    center: Module._veltranoCenterBound() };
   const size = layout.reduce((n, f) => n + f.width, 0);
-  const stateAt = () => Module._veltranoState() / 8;
-  const pointsAt = () => Module._veltranoSolidPoints() / 8;
-  const stateSince = changesOf(Module, stateAt, () => size);
-  const pointsSince = changesOf(Module, pointsAt, () => 2 + 6 * Module.HEAPF64[pointsAt()] + 3 * Module.HEAPF64[pointsAt()]);
   // The state now, as plain numbers, one property per field.
   const now = () => {
     const at = Module._veltranoState() / 8;
@@ -91,11 +87,6 @@ export function programOf(Module) {
   };
   return {
     layout, table, strokes, switches, limits, now,
-    // Whether the state, or the solid's points (turned by o and p too, which
-    // the state does not hold), changed since this was last asked: the raw
-    // numbers compared, no objects made. Each has one asker.
-    stateChanged: stateSince,
-    pointsChanged: pointsSince,
     solids: table.solids.length,
     switchFields: switches.map((c) => c.changes),
     distance: (eye, center) => memory.withDoubles([...eye, ...center], (at) => Module._veltranoCameraDistance(at)),
@@ -118,6 +109,20 @@ export function programOf(Module) {
     setLocks: (mask) => Module._veltranoSetLocks(mask),
     setPrimaryDrag: (button) => Module._veltranoSetPrimaryDrag(button),
     reset: () => Module._veltranoReset(),
+    ...pictureOf(Module, size),
+  };
+}
+
+// The picture and what the page reads of it: its buffer, the solid's
+// points, its colours, where a point falls in it; and whether the state
+// (size numbers) or the solid's points (turned by o and p too, which the
+// state does not hold) changed since this was last asked, their raw
+// numbers compared, no objects made (each of these has one asker).
+function pictureOf(Module, size) {
+  const pointsAt = () => Module._veltranoSolidPoints() / 8;
+  return {
+    stateChanged: changesOf(Module, () => Module._veltranoState() / 8, () => size),
+    pointsChanged: changesOf(Module, pointsAt, () => 2 + 9 * Module.HEAPF64[pointsAt()]),
     // The picture's drawing buffer in device pixels, and device pixels to a picture pixel.
     sizePicture: (width, height, ratio) => Module._webSizePicture(width, height, ratio),
     solidPoints: () => solidPointsOf(Module),
