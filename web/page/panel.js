@@ -31,7 +31,7 @@ export function makePanel(host, program, language, actions, table) {
     const set = [];
     for (const { group, row } of keys ? keys.groups : []) {  // none before the panel is built
       row.hidden = actions.locked(group.lock);
-      if (row.hidden) set.push(language.words("group." + group.name));
+      if (row.hidden && !group.box) set.push(language.words("group." + group.name));  // the camera's own: "Camera" says them
     }
     $("direction-box").hidden = actions.locked("direction");
     $("camera-box").hidden = actions.locked("camera");
