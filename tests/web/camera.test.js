@@ -7,10 +7,9 @@
 // student with keys only turns the camera, zooms and sets each view, with
 // the buttons, the keys and view() alike; the name kind judged by seeing.
 import { after, before, describe, it } from "node:test";
-import { needPage, assert, f32, ready, settle, open, state, call, touch, chromiumAndPage, onScreen, topVertex, shadowOf } from "./page_helpers.js";
+import { PAGE, needPage, assert, f32, ready, settle, open, state, call, touch, drag, chromiumAndPage, onScreen, topVertex, shadowOf } from "./page_helpers.js";
 import { english } from "./web.js";
 import { serve } from "./server.js";
-import { PAGE } from "./page_helpers.js";
 import { CAMERA_ROWS, ORBIT_STEP, ZOOM_STEP } from "../../web/page/camera_moves.js";
 import { DIRECTION_TOLERANCE } from "../../web/exercise/controls.js";
 
@@ -60,12 +59,7 @@ describe("a drag that pulls the shadow (drag=shadow)", () => {
     const { page } = await open(chromium, site.url + "?drag=shadow&mode=direction&size=800x600");
     await call(page, (v) => v.setState({ direction: [0, 0, 2], yaw: 0, pitch: 0 }));  // the side view: the plane z = 0 edge-on
     await settle(page);
-    const box = await (await page.$("#canvas")).boundingBox();
-    await page.mouse.move(box.x + 400, box.y + 300);
-    await page.mouse.down();
-    await page.mouse.move(box.x + 410, box.y + 296, { steps: 2 });
-    await page.mouse.up();
-    await settle(page);
+    await drag(page, "left", [400, 300], [410, 296], 2);
     assert.deepEqual((await state(page)).direction, [f32(0.1), f32(0.04), 2], "the pad's way: right raises x, up raises y");
     assert.equal(await page.$eval("#drag-hint", (e) => e.hidden ? "" : e.textContent), words("turnCamera"));
     await page.focus("#canvas");
@@ -101,12 +95,7 @@ describe("a drag that pulls the shadow (drag=shadow)", () => {
   it("without the option, leaves the drags and the arrows as they were", async () => {
     const { page } = await open(chromium, site.url + "?mode=direction&size=800x600");
     const start = (await state(page)).direction;
-    const box = await (await page.$("#canvas")).boundingBox();
-    await page.mouse.move(box.x + 400, box.y + 300);
-    await page.mouse.down();
-    await page.mouse.move(box.x + 410, box.y + 300, { steps: 2 });
-    await page.mouse.up();
-    await settle(page);
+    await drag(page, "left", [400, 300], [410, 300], 2);
     assert.deepEqual((await state(page)).direction, [f32(start[0] - 0.1), start[1], 2], "a drag right lowers x, as the middle drag");
     await page.close();
   });

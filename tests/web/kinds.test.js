@@ -85,7 +85,7 @@ describe("the way to the goal beside the pad", () => {
         let before = level(row.offsets(stateAt(d), task));
         // One pad step at a time along x, then y, as the words say: the meter rises each time, to 1 there.
         for (let n = 0; n < 400 && closeness(row.offsets(stateAt(d), task)) > 1; ++n) {
-          const words = guidance(row.offsets(stateAt(d), task), row, stateAt(d), english);
+          const words = guidance(row.offsets(stateAt(d), task), row, task, stateAt(d), english);
           const dx = words.includes("right") ? 0.01 : words.includes("left") ? -0.01 : 0;
           const dy = dx ? 0 : words.includes(" up") ? 0.01 : words.includes("down") ? -0.01 : 0;
           assert.ok(dx || dy, `${name}: "${words}" says a way`);
@@ -96,7 +96,7 @@ describe("the way to the goal beside the pad", () => {
           before = after;
         }
         assert.equal(before, 1, `${name}: there`);
-        assert.equal(guidance(row.offsets(stateAt(d), task), row, stateAt(d), english).endsWith(english.words("guideThere")), true);
+        assert.equal(guidance(row.offsets(stateAt(d), task), row, task, stateAt(d), english).endsWith(english.words("guideThere")), true);
       }
     }
   });

@@ -55,13 +55,14 @@ function way(offset, [plus, minus]) {
 }
 
 // The words beside the pad: which way to move its dot, per axis, or that
-// it is there; for a kind whose words say where it is (now), that too.
-export function guidance(offsets, row, state, language) {
+// it is there; for a kind whose words say where it is (now, with its
+// verdict's values), that too.
+export function guidance(offsets, row, task, state, language) {
   const ways = offsets.map((o, k) => way(o, AXES[k])).filter((w) => w);
   const guide = !ways.length ? language.words("guideThere")
     : ways.length === 1 ? language.words("guideOne", { way: language.words(ways[0]) })
       : language.words("guideTwo", { x: language.words(ways[0]), y: language.words(ways[1]) });
-  return row.words.now ? language.words(row.words.now, { ...row.nowValues(state, language), guide }) : guide;
+  return row.words.now ? language.words(row.words.now, { ...row.verdictValues(task, state, language), guide }) : guide;
 }
 
 // The state settles within the tolerance: row.offsets(state, task), per
@@ -84,7 +85,7 @@ export const SETTLING = Object.freeze({
     return {
       follow(state) {
         const offsets = row.offsets(state, task);
-        feedback.show({ level: level(offsets), words: guidance(offsets, row, state, language) });
+        feedback.show({ level: level(offsets), words: guidance(offsets, row, task, state, language) });
         clearTimeout(timer);
         if (closeness(offsets) <= 1) timer = setTimeout(check, SETTLE_MS);
       },

@@ -4,6 +4,7 @@
 // to do it, what the picture shows, the verdicts), the answer as a course
 // records it (in a machine form, the same in every language) and its
 // solution. The exercise reads nothing else of a kind.
+//
 // match:   make your shadow cover the goal's shadow, drawn in amber;
 // name:    a direction is set; say which projection it is;
 // entries: reach stated entries (1, 3) and (2, 3) of the matrix, its numbers shown.
@@ -111,8 +112,6 @@ export const KINDS = Object.freeze({
     restore: (t) => (numbers(t.entries, 2, 10) && direction(t.start) ? { entries: t.entries, start: t.start } : null),
     // The dot right raises a13 (= x / 2), up raises a23 (= y / 2).
     offsets: (s, task) => [(task.entries[0] - s.matrix[0][2]) / ENTRY_TOLERANCE, (task.entries[1] - s.matrix[1][2]) / ENTRY_TOLERANCE],
-    // What the student hears with the way to go: the entries as they are.
-    nowValues: (s, language) => ({ a: language.number(s.matrix[0][2]), b: language.number(s.matrix[1][2]) }),
     taskValues: (task, language) => ({ a: language.number(task.entries[0]), b: language.number(task.entries[1]) }),
     verdictValues: (task, state, language) => ({ a: language.number(state.matrix[0][2]), b: language.number(state.matrix[1][2]) }),
     response: (task, state) => plain([state.matrix[0][2], state.matrix[1][2]]),

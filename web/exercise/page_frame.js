@@ -32,15 +32,17 @@ export function pageUrl(query, frame, language) {
 }
 
 // The page in the frame, with the first task's options, its state
-// ({direction, goal, camera: {yaw, pitch} or none}) and the exercise's language, so that it starts as
-// the task wants it and nothing moves when the task is set. A load of the
-// frame that the exercise did not cause (the frame taken to another page,
-// by that page or by another window) is a loss: lost() is told, and
-// again() puts a fresh frame of the exercise's own page in its place.
-// {page (the client of the page the exercise trusts now), again()}.
+// ({direction, goal, camera: {yaw, pitch} or none}) and the exercise's
+// language, so that it starts as the task wants it and nothing moves when
+// the task is set. A load of the frame that the exercise did not cause
+// (the frame taken to another page, by that page or by another window) is
+// a loss: lost() is told, and again() puts a fresh frame of the exercise's
+// own page in its place. {page (the client of the page the exercise trusts
+// now), frame (the frame that holds it now), again()}.
 export function framePage(frame, url, options, state, language, lost) {
-  const { panel, paper, feedback, drag, fields, mode, lock } = options;
-  url.search = `panel=${panel}&paper=${paper}&feedback=${feedback}&drag=${drag}&fields=${fields}&mode=${mode}&lock=${lock.join(",")}&touch=direct&lang=${language.code}`;
+  const { lock, ...named } = options;  // each option as the kind's row has it, the locks listed
+  url.search = [...Object.entries(named).map(([name, value]) => `${name}=${value}`), `lock=${lock.join(",")}`, "touch=direct",
+                `lang=${language.code}`].join("&");
   url.hash = "direction=" + state.direction.map(floatText).join(",") + (state.goal ? "&goal=" + state.goal.map(floatText).join(",") : "") +
     (state.camera ? `&yaw=${floatText(state.camera.yaw)}&pitch=${floatText(state.camera.pitch)}` : "");
   // Opened from disk, the page can only load its files in a frame of its

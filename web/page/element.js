@@ -11,10 +11,11 @@ export function setText(e, text) {
   if (e.textContent !== text) e.textContent = text;
 }
 
-// An element's title, or an attribute, likewise.
+// An element's title, or an attribute (its value as text), likewise.
 export function setTitle(e, text) {
   if (e.title !== text) e.title = text;
 }
 export function setAttribute(e, name, value) {
-  if (e.getAttribute(name) !== value) e.setAttribute(name, value);
+  const text = String(value);
+  if (e.getAttribute(name) !== text) e.setAttribute(name, text);
 }

@@ -5,6 +5,7 @@
 // once no drag or held key goes on; the verdict is shown, and said by
 // whoever gave it.
 import { refusal } from "../words/language.js";
+import { setText } from "./element.js";
 import { isPlainObject } from "./state_checks.js";
 
 // The longest words or verdict taken: a sentence or two, never a document.
@@ -35,7 +36,6 @@ export function checkedFeedback(feedback, language) {
 export function makeFeedback(els, announcer) {
   let shown = null;
   let room = false;  // kept from the start, so that nothing moves when the feedback comes
-  const write = (element, value) => { if (element.textContent !== value) element.textContent = value; };
   return {
     // Whether an exercise speaks of the direction now: the page then says no more of it.
     get active() { return shown !== null; },
@@ -49,14 +49,14 @@ export function makeFeedback(els, announcer) {
       els.box.hidden = !(shown || room);
       if (!feedback) {
         els.gauge.hidden = true;
-        write(els.words, "");
-        write(els.verdict, "");
+        setText(els.words, "");
+        setText(els.verdict, "");
         return announcer.feedback("");
       }
       els.gauge.hidden = feedback.level === null;
       if (feedback.level !== null && els.meter.value !== feedback.level) els.meter.value = feedback.level;
-      write(els.words, feedback.words);
-      write(els.verdict, feedback.verdict);
+      setText(els.words, feedback.words);
+      setText(els.verdict, feedback.verdict);
       els.verdict.classList.toggle("solved", feedback.solved);
       announcer.feedback(feedback.words);
     },

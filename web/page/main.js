@@ -138,10 +138,11 @@ function worksheetOf(program, language, size) {
 // one-pixel middle drags (right lowers the direction's x, down raises its
 // y, as the drag does; as the pad's keys where a drag pulls the shadow),
 // the camera's keys, and drags and held keys said once, when they end.
-function pageInput(canvas, life, program, controller, announcer, touch, follower, views) {
+// holdEnded(): what follows a drag or a held key as it ends.
+function pageInput(canvas, life, program, controller, announcer, touch, holdEnded) {
   const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
   const plainKey = (e) => !(e.ctrlKey || e.altKey || e.metaKey) && !["Shift", "Control", "Alt", "Meta", "Tab"].includes(e.key);
-  holdWhileKeyDown(canvas, announcer, plainKey, () => { follower.catchUp(); views.paper.describe(program.now()); });
+  holdWhileKeyDown(canvas, announcer, plainKey, holdEnded);
   canvas.addEventListener("keydown", (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
     const step = ARROWS[e.key];
@@ -158,7 +159,7 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
     }
     controller.typed(e.key.length === 1 ? e.key.charCodeAt(0) : -1);
   });
-  const ended = () => { announcer.release(); follower.catchUp(); views.paper.describe(program.now()); };
+  const ended = () => { announcer.release(); holdEnded(); };
   canvas.addEventListener("mousedown", () => announcer.hold());
   life.on(window, "mouseup", ended, true);
   canvas.addEventListener("touchstart", (e) => { if (e.touches.length === 1 && touch.takes(e)) announcer.hold(); }, { passive: true });
@@ -167,7 +168,7 @@ function pageInput(canvas, life, program, controller, announcer, touch, follower
 
 // The shadow pulled by a drag (drag=shadow), on the picture and on the paper
 // view; said once as it ends; the plane seen edge-on, said and shown once a drag.
-function shadowDrag(host, canvas, { program, controller, announcer, touch, follower, views, language }) {
+function shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, holdEnded }) {
   const hint = host.$("drag-hint");
   wireShadowDrag({ area: host.$("picture"), canvas, paper: views.paper.svg }, {
     program,
@@ -176,7 +177,7 @@ function shadowDrag(host, canvas, { program, controller, announcer, touch, follo
     touchChosen: touch.chosen,
     setDirection: (d) => controller.userDirection(d),
     began: () => announcer.hold(),
-    ended: () => { announcer.release(); follower.catchUp(); views.paper.describe(program.now()); },
+    ended: () => { announcer.release(); holdEnded(); },
     keepPaper: (on) => views.paper.keep(on),
     edgeOn(on) {
       if (on && hint.hidden) announcer.say(language.words("turnCamera"));
@@ -187,8 +188,7 @@ function shadowDrag(host, canvas, { program, controller, announcer, touch, follo
 }
 
 // The direction pad: its steps the program's, its drags and held keys said once, as they end.
-function padOf($, program, announcer, follower, views) {
-  const settled = () => { follower().catchUp(); views().pad.settle(); views().paper.describe(program.now()); };
+function padOf($, program, announcer, settled) {
   const pad = makePad($("pad"), $("pad-dot"), $("pad-note"), {
     direction: () => program.now().direction,
     step: (nx, ny) => program.directionSteps(nx, ny),
@@ -238,6 +238,8 @@ function started(host, Module, ctx) {
   const picture = holdPicture(ctx.pictureLife, canvas, Module);
   let follower = null;
   let views = null;
+  // A drag or a held key ended: the panel catches up, the pad's value and the paper's words are written once.
+  const holdEnded = () => { follower.catchUp(); views.pad.settle(); views.paper.describe(program.now()); };
   const announcer = makeAnnouncer($("announce"), () => program.now(),
                                   sentenceOf(language, program, () => controller.options().panel, () => views.feedback.active));
   const controller = makeController({ program, language, announcer, sizing, canvas, isLost: () => failure.isLost() || picture.away(),
@@ -251,7 +253,7 @@ function started(host, Module, ctx) {
     $,
     panel: makePanel(host, program, language, { userKey: controller.userKey, setDirection: controller.userDirection,
                                                 now: () => program.now(), locked: controller.locked, say }, table),
-    pad: padOf($, program, announcer, () => follower, () => views),
+    pad: padOf($, program, announcer, () => holdEnded()),
     feedback: makeFeedback({ box: $("feedback"), gauge: $("feedback-gauge"), meter: $("feedback-meter"), words: $("feedback-words"),
                              verdict: $("feedback-verdict") }, announcer),
     shortcuts: () => keyShortcuts(canvas, table, controller.locked),
@@ -266,8 +268,8 @@ function started(host, Module, ctx) {
                             changed: (s) => { if (host.standalone) address.keep(s); reportChange(s); },
                             drawn: () => { if (program.pointsChanged()) views.paper.draw(program.now()); },
                             dot: (s) => views.pad.dot(s.direction), holding: announcer.holding });
-  pageInput(canvas, life, program, controller, announcer, touch, follower, views);
-  shadowDrag(host, canvas, { program, controller, announcer, touch, follower, views, language });
+  pageInput(canvas, life, program, controller, announcer, touch, holdEnded);
+  shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, holdEnded });
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });
   Module._veltranoStart();

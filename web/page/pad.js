@@ -5,6 +5,8 @@
 // drag of the picture. Beyond its range the dot stays at the edge and says
 // so, while the direction keeps its value. Its value, as a screen reader
 // hears it, is written once a drag or a held key ends: one announcement.
+import { setAttribute } from "./element.js";
+
 export const PAD_RANGE = 2;
 export const PAD_STEP = 0.01;
 
@@ -54,9 +56,6 @@ function followKeys(pad, actions) {
     actions.keyed();
   });
 }
-
-// An attribute written only when it changes: each write is heard.
-const setAttribute = (element, name, value) => { if (element.getAttribute(name) !== value) element.setAttribute(name, value); };
 
 export function makePad(pad, dot, note, actions) {
   followPointer(pad, actions);

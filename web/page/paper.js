@@ -3,7 +3,7 @@
 // goal's outline, the axes, the receding axis as an arrow with its ratio
 // and angle), the measures under it exact on hover, and a description a
 // screen reader reaches, written once a drag has ended.
-import { element, setText } from "./element.js";
+import { element, setAttribute, setText } from "./element.js";
 import { paperDrawing, pathData } from "./paper_drawing.js";
 import { paperWords } from "./paper_words.js";
 
@@ -14,12 +14,6 @@ function svgElement(tag, attributes, parent) {
   for (const [name, value] of Object.entries(attributes)) e.setAttribute(name, value);
   if (parent) parent.append(e);
   return e;
-}
-
-// An attribute, written only when it changes.
-function setAttr(e, name, value) {
-  const text = String(value);
-  if (e.getAttribute(name) !== text) e.setAttribute(name, text);
 }
 
 // The anchor that puts a text's left or right end at its x, whichever way the language writes.
@@ -60,15 +54,15 @@ function place(parts, drawing, words, gridOn, language) {
   const top = -(y0 + size);
   for (const [e, name, value] of [
     [parts.paper, "x", x0], [parts.paper, "y", y0], [parts.paper, "width", size], [parts.paper, "height", size],
-  ]) setAttr(e, name, value);
-  setAttr(parts.grid, "d", gridOn ? drawing.grid.x.map((x) => `M${x} ${y0}V${y0 + size}`).join("")
+  ]) setAttribute(e, name, value);
+  setAttribute(parts.grid, "d", gridOn ? drawing.grid.x.map((x) => `M${x} ${y0}V${y0 + size}`).join("")
                                   + drawing.grid.y.map((y) => `M${x0} ${y}H${x0 + size}`).join("") : "");
-  setAttr(parts.axes, "d", `M${x0} 0H${x0 + size}M0 ${y0}V${y0 + size}`);
-  setAttr(parts.goal, "d", drawing.goal ? pathData(drawing.goal, up) : "");
-  setAttr(parts.shadow, "d", pathData(drawing.shadow, up));
+  setAttribute(parts.axes, "d", `M${x0} 0H${x0 + size}M0 ${y0}V${y0 + size}`);
+  setAttribute(parts.goal, "d", drawing.goal ? pathData(drawing.goal, up) : "");
+  setAttribute(parts.shadow, "d", pathData(drawing.shadow, up));
   const point = recede.ratio === 0;
-  setAttr(parts.arrow, "d", point ? "" : arrowData(recede.tip, unit));
-  setAttr(parts.dot, "r", point ? 0.12 * unit : 0);
+  setAttribute(parts.arrow, "d", point ? "" : arrowData(recede.tip, unit));
+  setAttribute(parts.dot, "r", point ? 0.12 * unit : 0);
   // Labels: x at the axis's right end, y at its top, the scale in a corner, the receding words past the tip.
   const labels = [
     [parts.x, x0 + size - 0.15 * unit, -0.2 * unit], [parts.y, 0.15 * unit, top + font * 1.1],
@@ -78,11 +72,11 @@ function place(parts, drawing, words, gridOn, language) {
   const away = point ? [0.25 * unit, -0.25 * unit] : [a + 0.2 * unit * Math.sign(a || 1), -(b + 0.2 * unit * Math.sign(b || 1))];
   labels.push([parts.recede, away[0], away[1]]);
   for (const [e, x, y] of labels) {
-    setAttr(e, "x", x);
-    setAttr(e, "y", y);
-    setAttr(e, "font-size", font);
+    setAttribute(e, "x", x);
+    setAttribute(e, "y", y);
+    setAttribute(e, "font-size", font);
   }
-  setAttr(parts.recede, "text-anchor", anchorOf(language, !point && a < 0 ? "right" : "left"));
+  setAttribute(parts.recede, "text-anchor", anchorOf(language, !point && a < 0 ? "right" : "left"));
   setText(parts.scale, words.scale);
   setText(parts.recede, words.recede);
 }
@@ -119,7 +113,7 @@ export function makePaper(els, language) {
     const drawing = drawn = paperDrawing(points, strokes, s.matrix, kept);
     const words = paperWords(language, drawing);
     const [x0, y0, size] = drawing.view;
-    setAttr(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
+    setAttribute(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
     place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true", language);
     measured = writeMeasures(els.measure, words.measure, measured);
   };

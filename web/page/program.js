@@ -54,12 +54,12 @@ function solidPointsOf(Module) {
            goal: heap[goalAt] === 1 ? triples(goalAt + 1) : null };
 }
 
-// Whether the numbers at at() (count() of them) changed since the last call.
-function changesOf(Module, at, count) {
+// Whether the numbers read() gives (a view of the program's memory) changed since the last call.
+function changesOf(read) {
   let kept = new Float64Array(0);
   return () => {
-    const n = count();
-    const raw = Module.HEAPF64.subarray(at(), at() + n);
+    const raw = read();
+    const n = raw.length;
     let same = kept.length === n;
     for (let k = 0; same && k < n; ++k) same = raw[k] === kept[k];
     if (!same) kept = raw.slice();
@@ -119,10 +119,17 @@ export function programOf(Module) {
 // state does not hold) changed since this was last asked, their raw
 // numbers compared, no objects made (each of these has one asker).
 function pictureOf(Module, size) {
-  const pointsAt = () => Module._veltranoSolidPoints() / 8;
+  const heap = () => Module.HEAPF64;
   return {
-    stateChanged: changesOf(Module, () => Module._veltranoState() / 8, () => size),
-    pointsChanged: changesOf(Module, pointsAt, () => 2 + 9 * Module.HEAPF64[pointsAt()]),
+    stateChanged: changesOf(() => {
+      const at = Module._veltranoState() / 8;
+      return heap().subarray(at, at + size);
+    }),
+    // The points are worked out once a call: count, vertices, images, the goal's flag and images.
+    pointsChanged: changesOf(() => {
+      const at = Module._veltranoSolidPoints() / 8;
+      return heap().subarray(at, at + 2 + 9 * heap()[at]);
+    }),
     // The picture's drawing buffer in device pixels, and device pixels to a picture pixel.
     sizePicture: (width, height, ratio) => Module._webSizePicture(width, height, ratio),
     solidPoints: () => solidPointsOf(Module),
