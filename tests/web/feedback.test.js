@@ -187,6 +187,8 @@ describe("a student who listens only to the live regions", () => {
     for (let round = 0; round < 2; ++round) {
       const heard = await ex.heard();
       assert.equal(heard.at(-1).text, await ex.page.$eval("#task", (e) => e.textContent), "the task is said");
+      // Two rounds may have the same answer, so only this round's are counted.
+      const before = heard.length;
       const seen = await ex.page.$eval("#seen", (e) => e.textContent);
       const length = Number(seen.match(/(\d+(?:\.\d+)?) long\.$/)[1]);
       await ex.page.focus(`#answers button[data-answer="${nameFor(length)}"]`);
@@ -194,7 +196,7 @@ describe("a student who listens only to the live regions", () => {
       await ex.page.waitForFunction(() => window.veltranoExercise.answered, { polling: 50, timeout: 3000 });
       await pause(300);
       const verdict = await ex.page.$eval("#verdict", (e) => e.textContent);
-      assert.equal((await ex.heard()).filter((h) => h.text === verdict).length, 1, "the verdict once");
+      assert.equal((await ex.heard()).slice(before).filter((h) => h.text === verdict).length, 1, "the verdict once");
       assert.ok(verdict.startsWith(words("solvedName", { name: "" }).split(":")[0]), verdict);
       await ex.page.click("#next");
       await ex.page.waitForFunction(() => !window.veltranoExercise.answered, { polling: 50 });
