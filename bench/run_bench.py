@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Runs every benchmark in one go and prints one table: each figure, the
-floor it is compared with, and their ratio. A figure that could not be
-measured is a row that says why; the rest are measured all the same.
-Reports only; never fails on a time, and exits 0 once the measuring ran."""
+floor it is compared with, and their ratio, each the median of rounds
+interleaved with the floor's and with its spread (the rounds' least and
+greatest), and for a figure that has a goal, the goal and whether it holds.
+A figure that could not be measured is a row that says why; the rest are
+measured all the same. Reports only; never fails on a time, and exits 0
+once the measuring ran."""
 
 import argparse
 import json
@@ -27,16 +30,42 @@ parser.add_argument("--web-floor", help="the built floor page's folder")
 parser.add_argument("--only", choices=["lag", "web", "serve"], help="run only these figures")
 args = parser.parse_args()
 
-rows = []  # (figure, value, floor, unit), or (figure, None, None, unit, why) for one not measured
+rows = []  # dicts: figure, values, floors (or None), unit, goal (or None), why (for one not measured, values None)
+
+# The goals: of the ratio to the floor, or of the value itself; each figure's by its name.
+GOALS = {
+    "own CPU per full frame (recorder)": ("value", "<=", 4),
+    "page load to first frame": ("ratio", "<=", 1.2),
+    "CPU/4: page load to first frame": ("ratio", "<=", 1.2),
+    "CPU/4: main thread per redrawing key": ("ratio", "<=", 1.5),
+    "CPU/4: main thread per drag event, phone at 3": ("ratio", "<=", 1.5),
+    "CPU/4: frame interval p95, drag, phone at 3": ("value", "<=", 17.5),
+    "Lighthouse mobile performance, page": ("value", ">=", 98),
+    "Lighthouse total blocking time, page": ("value", "<", 100),
+    "Lighthouse mobile performance, exercise": ("value", ">=", 98),
+    "Lighthouse total blocking time, exercise": ("value", "<", 100),
+}
+
+
+def row(figure, values, floors, unit, why=""):
+    """A figure of one or more rounds against its floor's (one value, rounds, or None)."""
+    listed = lambda v: v if isinstance(v, list) or v is None else [v]
+    rows.append({"figure": figure, "values": listed(values), "floors": listed(floors), "unit": unit,
+                 "goal": GOALS.get(figure), "why": why})
 # What index.html loads.
 PAGE_FILES = ("index.html", "page.css", "page.js", "veltrano.js", "words/en.js")  # what index.html loads in English
 
 
-def kernel():
-    out = subprocess.run([args.kernel, "--benchmark_format=json", "--benchmark_min_time=0.3"],
+def kernel(repetitions=9):
+    """Each benchmark's microseconds in each of its repetitions, run in random interleaving."""
+    out = subprocess.run([args.kernel, "--benchmark_format=json", "--benchmark_min_time=0.1",
+                          "--benchmark_repetitions=%d" % repetitions, "--benchmark_enable_random_interleaving=true"],
                          capture_output=True, text=True, check=True).stdout
-    return {b["name"]: b["real_time"] * {"ns": 1e-3, "us": 1, "ms": 1e3}[b["time_unit"]]
-            for b in json.loads(out)["benchmarks"]}
+    times = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") == "iteration":
+            times.setdefault(b["run_name"], []).append(b["real_time"] * {"ns": 1e-3, "us": 1, "ms": 1e3}[b["time_unit"]])
+    return times
 
 
 def frames(env):
@@ -78,12 +107,12 @@ def lag(rate, wait_hz, seconds=4):
 def lag_rows():
     for wait_hz in (60, None):
         for rate in (125, 1000):
-            rows.append(("drag lag, %d events/s, %s" % (rate, "swap waits 1/60 s" if wait_hz else "no swap wait"),
-                         lag(rate, wait_hz), 1000 / 60, "ms"))
+            row("drag lag, %d events/s, %s" % (rate, "swap waits 1/60 s" if wait_hz else "no swap wait"),
+                lag(rate, wait_hz), 1000 / 60, "ms")
 
 
 def not_measured(figure, unit, why):
-    rows.append((figure, None, None, unit, why))
+    row(figure, None, None, unit, why)
 
 
 def measured(figures, what):
@@ -93,15 +122,16 @@ def measured(figures, what):
     except Exception as e:  # a figure that cannot be had must not take the others with it
         why = "%s: %s" % (type(e).__name__, str(e).strip().splitlines()[-1] if str(e).strip() else "")
         for figure, unit in figures:
-            if not any(r[0] == figure for r in rows):
+            if not any(r["figure"] == figure for r in rows):
                 not_measured(figure, unit, why)
         traceback.print_exc(file=sys.stderr)
 
 
-WEB_FIGURES = [("page load to first frame, median", "ms"), ("page frame, everything shown, median", "us"),
-               ("CPU/4: task per redrawing key", "ms"), ("CPU/4: frame interval p95, keys", "ms"),
-               ("CPU/4: task per redrawing key, without the paper view", "ms"),
-               ("CPU/4: task per drag event, phone at ratio 3", "ms"), ("CPU/4: frame interval p95, drag, phone at 3", "ms"),
+WEB_FIGURES = [("page load to first frame", "ms"), ("CPU/4: page load to first frame", "ms"),
+               ("page frame, everything shown, median", "us"),
+               ("CPU/4: main thread per redrawing key", "ms"), ("CPU/4: frame interval p95, keys", "ms"),
+               ("CPU/4: main thread per redrawing key, without the paper view", "ms"),
+               ("CPU/4: main thread per drag event, phone at 3", "ms"), ("CPU/4: frame interval p95, drag, phone at 3", "ms"),
                ("Lighthouse mobile performance, page", ""), ("Lighthouse total blocking time, page", "ms"),
                ("Lighthouse mobile performance, exercise", ""), ("Lighthouse total blocking time, exercise", "ms"),
                ("page's files gzipped, the program inside", "KB")]
@@ -121,22 +151,23 @@ def web_rows():
     try:
         def loads():
             web = run("web_bench.js", page.url, floor.url)
-            rows.append(("page load to first frame, median", web["pageLoad"], web["floorLoad"], "ms"))
-            rows.append(("page frame, everything shown, median", web["pageFrame"] * 1e3, web["floorFrame"] * 1e3, "us"))
+            row("page load to first frame", web["pageLoad"], web["floorLoad"], "ms")
+            row("CPU/4: page load to first frame", web["pageLoadSlowed"], web["floorLoadSlowed"], "ms")
+            row("page frame, everything shown, median", web["pageFrame"] * 1e3, web["floorFrame"] * 1e3, "us")
 
         def slowed():
             # With the CPU slowed four times; the goal for the frames: no dropped one at 60 Hz, 17.5 ms.
             slow = run("web_throttled.js", page.url, floor.url)
-            rows.append(("CPU/4: task per redrawing key", slow["pageKeys"]["taskPerEvent"], slow["floorKeys"]["taskPerEvent"], "ms"))
-            rows.append(("CPU/4: frame interval p95, keys", slow["pageKeys"]["frameP95"], slow["floorKeys"]["frameP95"], "ms"))
-            rows.append(("CPU/4: task per redrawing key, without the paper view", slow["pageKeysNoPaper"]["taskPerEvent"],
-                         slow["floorKeys"]["taskPerEvent"], "ms"))
-            rows.append(("CPU/4: task per drag event, phone at ratio 3", slow["pageDrag"]["taskPerEvent"],
-                         slow["floorDrag"]["taskPerEvent"], "ms"))
-            rows.append(("CPU/4: frame interval p95, drag, phone at 3", slow["pageDrag"]["frameP95"], slow["floorDrag"]["frameP95"], "ms"))
+            row("CPU/4: main thread per redrawing key", slow["pageKeys"]["taskPerEvent"], slow["floorKeys"]["taskPerEvent"], "ms")
+            row("CPU/4: frame interval p95, keys", slow["pageKeys"]["frameP95"], slow["floorKeys"]["frameP95"], "ms")
+            row("CPU/4: main thread per redrawing key, without the paper view", slow["pageKeysNoPaper"]["taskPerEvent"],
+                slow["floorKeys"]["taskPerEvent"], "ms")
+            row("CPU/4: main thread per drag event, phone at 3", slow["pageDrag"]["taskPerEvent"],
+                slow["floorDrag"]["taskPerEvent"], "ms")
+            row("CPU/4: frame interval p95, drag, phone at 3", slow["pageDrag"]["frameP95"], slow["floorDrag"]["frameP95"], "ms")
 
         def lighthouse():
-            # Lighthouse's mobile profile, median of five; goal 98 or better and under 100 ms of blocking.
+            # Lighthouse's mobile profile, five runs each.
             scores = run("web_lighthouse.js", page.url, page.url + "exercise.html", floor.url)
             floor_score = scores[floor.url]
             for name, url in (("page", page.url), ("exercise", page.url + "exercise.html")):
@@ -147,18 +178,18 @@ def web_rows():
                         not_measured(figure, unit, scores[url]["why"].get(field, "Lighthouse gave no value"))
                     else:
                         # The floor's own value where Lighthouse gives one; else the row has none to divide by.
-                        rows.append((figure, value, floor_score[field] or None, unit,
-                                     floor_score["why"].get(field, "") if floor_score[field] is None else ""))
+                        row(figure, value, floor_score[field] or None, unit,
+                            floor_score["why"].get(field, "") if floor_score[field] is None else "")
 
-        measured(WEB_FIGURES[:2], loads)
-        measured(WEB_FIGURES[2:6], slowed)
-        measured(WEB_FIGURES[6:10], lighthouse)
+        measured(WEB_FIGURES[:3], loads)
+        measured(WEB_FIGURES[3:8], slowed)
+        measured(WEB_FIGURES[8:12], lighthouse)
     finally:
         page.stop()
         floor.stop()
     size = sum(len(gzip.compress(open(os.path.join(args.web_page, name), "rb").read(), 9))
                for name in PAGE_FILES)
-    rows.append(("page's files gzipped, the program inside", size / 1024, 30, "KB"))
+    row("page's files gzipped, the program inside", size / 1024, 30, "KB")
 
 
 def serve_page_rows():
@@ -190,7 +221,7 @@ def serve_page_rows():
         for _ in range(40):
             with socket.create_connection(("127.0.0.1", port)) as s:
                 fresh.append(answer(s))
-        rows.append(("serve-page: small file, reused connection, median", reused, statistics.median(fresh), "ms"))
+        row("serve-page: small file, reused connection, median", reused, statistics.median(fresh), "ms")
     finally:
         server.kill()
         server.wait()
@@ -221,16 +252,41 @@ def start_once(program, env):
         return (int(text) - started) / 1e3, peak
 
 
+def spread(values):
+    return "%.3f-%.3f" % (min(values), max(values)) if len(values) > 1 else ""
+
+
+def ratios(r):
+    """The ratio of each round to its floor's where they were paired, else of the medians."""
+    values, floors = r["values"], r["floors"]
+    if len(values) == len(floors) > 1:
+        return [v / f for v, f in zip(values, floors)]
+    return [statistics.median(values) / statistics.median(floors)]
+
+
 def print_rows():
-    print("%-48s %14s %14s %9s" % ("figure", "value", "floor", "ratio"))
-    for figure, value, floor, unit, *why in rows:
-        note = ("  (" + why[0] + ")") if why and why[0] else ""
-        if value is None:
-            print("%-48s not measured%s" % (figure, note or ""))
-        elif floor is None:
-            print("%-48s %11.3f %-2s %14s %9s%s" % (figure, value, unit, "-", "-", note))
+    print("%-58s %11s %-2s %-17s %11s %9s %-13s %-8s %s" %
+          ("figure", "median", "", "spread", "floor", "ratio", "spread", "goal", "holds"))
+    for r in rows:
+        if r["values"] is None:
+            print("%-58s not measured%s" % (r["figure"], "  (" + r["why"] + ")" if r["why"] else ""))
+            continue
+        value = statistics.median(r["values"])
+        line = "%-58s %11.3f %-2s %-17s" % (r["figure"], value, r["unit"], spread(r["values"]))
+        rounds = ratios(r) if r["floors"] else None
+        if rounds:
+            line += " %11.3f %9.4f %-13s" % (statistics.median(r["floors"]), statistics.median(rounds), spread(rounds))
         else:
-            print("%-48s %11.3f %-2s %11.3f %-2s %9.4f" % (figure, value, unit, floor, unit, value / floor))
+            line += " %11s %9s %-13s" % ("-", "-", "")
+        goal = r["goal"]
+        if goal:
+            of, compare, limit = goal
+            measured = statistics.median(rounds) if of == "ratio" else value
+            holds = {"<=": measured <= limit, ">=": measured >= limit, "<": measured < limit}[compare]
+            line += " %-8s %s" % (("ratio " if of == "ratio" else "") + compare + " %g" % limit, "yes" if holds else "NO")
+        if r["why"]:
+            line += "  (" + r["why"] + ")"
+        print(line.rstrip())
 
 
 if args.only:
@@ -250,25 +306,21 @@ finally:
     x.stop()
 
 off_median, off_p99 = real["off"]
-rows.append(("own CPU per full frame (recorder)", times["BM_displayFull"], off_median, "us"))
-rows.append(("full real frame, median", real["full"][0], off_median, "us"))
-rows.append(("full real frame, 99th percentile", real["full"][1], off_p99, "us"))
+row("own CPU per full frame (recorder)", times["BM_displayFull"], off_median, "us")
+row("full real frame, median", real["full"][0], off_median, "us")
+row("full real frame, 99th percentile", real["full"][1], off_p99, "us")
 for name in ("grid", "axes", "marker", "demo", "demo+rays"):
-    rows.append(("real frame with %s only, median" % name, real[name][0], off_median, "us"))
-start_v = statistics.median(s[0] for s in starts["veltrano"])
-start_f = statistics.median(s[0] for s in starts["floor"])
-rows.append(("start-up to first frame, median", start_v / 1e3, start_f / 1e3, "ms"))
-peak_v = statistics.median(s[1] for s in starts["veltrano"])
-peak_f = statistics.median(s[1] for s in starts["floor"])
-rows.append(("peak resident memory, median", peak_v / 1024, peak_f / 1024, "MiB"))
+    row("real frame with %s only, median" % name, real[name][0], off_median, "us")
+row("start-up to first frame", [s[0] / 1e3 for s in starts["veltrano"]], [s[0] / 1e3 for s in starts["floor"]], "ms")
+row("peak resident memory", [s[1] / 1024 for s in starts["veltrano"]], [s[1] / 1024 for s in starts["floor"]], "MiB")
 measured([("drag lag", "ms")], lag_rows)
 web_rows()
 measured([("serve-page: small file, reused connection, median", "ms")], serve_page_rows)
 # The kernel's own figures; the projected copy of each solid by its row of the table.
 for name in sorted(n for n in times if n.startswith(("BM_product", "BM_transformSolid/", "BM_rotateSolid"))):
-    rows.append((name[3:], times[name], None, "us"))
+    row(name[3:], times[name], None, "us")
 
 print_rows()
 print("floors: the blank real frame (everything off) for frame figures; bench/floor.cpp for start-up and memory;")
-print("one refresh period (1/60 s) for the drag lag, whose goal is at most two;")
-print("bench/web_floor.cpp for the page, whose goals are a load within 1.2 times of it and a frame within 1.5 times")
+print("one refresh period (1/60 s) for the drag lag, whose goal is at most two; bench/web_floor.cpp for the page;")
+print("spread: the least and greatest of the rounds (of their ratios, paired with the floor's round)")

@@ -1,10 +1,12 @@
-// Times the page and the floor page in headless Chromium, interleaved in
-// one run: from navigation to the end of the first frame that draws, and
-// the time of a frame with everything shown, asked for by a key: its
-// animation-frame callback run 100 times in a row, since the browser's
-// clock steps by 100 microseconds. Prints JSON with medians in ms.
+// Times the page and the floor page in headless Chromium, in interleaved
+// rounds: from navigation to the end of the first frame that draws, each
+// load in a fresh browser context, at full speed and with the CPU slowed
+// four times; and the time of a frame with everything shown, asked for by
+// a key: its animation-frame callback run 100 times in a row, since the
+// browser's clock steps by 100 microseconds. Prints JSON: each round's
+// load times, and the median frame of each, in ms.
 //
-//   node web_bench.js PAGE_URL FLOOR_URL [LOADS] [FRAMES]
+//   node web_bench.js PAGE_URL FLOOR_URL [ROUNDS] [FRAMES]
 import { launch } from "../tests/web/browser.js";
 
 // Runs in the page before its scripts: notes when the first animation-frame
@@ -34,8 +36,13 @@ function instrument() {
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
-async function load(browser, url) {
-  const page = await browser.newPage();
+// A load in a context of its own (nothing cached), the CPU slowed slowdown times.
+async function load(browser, url, slowdown = 1) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.close = () => context.close();
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => window.benchFirstFrame !== undefined, { timeout: 30000 });
@@ -63,13 +70,16 @@ async function frames(page, count, prepare, key) {
 }
 
 async function main() {
-  const [pageUrl, floorUrl, loads = "9", frameCount = "200"] = process.argv.slice(2);
+  const [pageUrl, floorUrl, rounds = "9", frameCount = "200"] = process.argv.slice(2);
   const browser = await launch();
-  const result = { pageLoad: [], floorLoad: [] };
+  const result = { pageLoad: [], floorLoad: [], pageLoadSlowed: [], floorLoadSlowed: [] };
   try {
-    for (let k = 0; k < Number(loads); ++k) {  // interleaved, so both see the same machine
-      for (const [url, key] of [[floorUrl, "floorLoad"], [pageUrl, "pageLoad"]]) {
-        const { page, first } = await load(browser, url);
+    // A first load of each warms the browser up: whatever comes first comes out slower.
+    for (const url of [floorUrl, pageUrl]) await (await load(browser, url)).page.close();
+    for (let k = 0; k < Number(rounds); ++k) {  // interleaved, so both see the same machine
+      for (const [url, key, slowdown] of [[floorUrl, "floorLoad", 1], [pageUrl, "pageLoad", 1],
+                                          [floorUrl, "floorLoadSlowed", 4], [pageUrl, "pageLoadSlowed", 4]]) {
+        const { page, first } = await load(browser, url, slowdown);
         result[key].push(first);
         await page.close();
       }
@@ -91,8 +101,6 @@ async function main() {
   } finally {
     await browser.close();
   }
-  result.pageLoad = median(result.pageLoad);
-  result.floorLoad = median(result.floorLoad);
   console.log(JSON.stringify(result));
 }
 

@@ -1,14 +1,12 @@
 // Lighthouse's mobile performance score (its mobile profile simulates the
-// slow phone and network) for each address given, the median of five runs
+// slow phone and network) for each address given, five runs
 // each, with the total blocking time. Where Lighthouse gives no value (the
 // floor page, a canvas alone, has no contentful paint to score), the value
 // is null and why says which audit gave none and what Lighthouse said.
-// Lighthouse comes from bench/'s own lockfile. Prints JSON.
+// Lighthouse comes from bench/'s own lockfile. Prints JSON: each run's figures.
 //
 //   node web_lighthouse.js URL...
 import { launch } from "../tests/web/browser.js";
-
-const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 async function main() {
   const urls = process.argv.slice(2);
@@ -28,7 +26,7 @@ async function main() {
         if (tbt && typeof tbt.numericValue === "number") blocking.push(tbt.numericValue);
         else why.totalBlockingTime = "audit total-blocking-time: " + (tbt ? tbt.scoreDisplayMode + (tbt.errorMessage ? ", " + tbt.errorMessage : "") : "not run");
       }
-      result[url] = { score: scores.length ? median(scores) : null, totalBlockingTime: blocking.length ? median(blocking) : null, why };
+      result[url] = { score: scores.length ? scores : null, totalBlockingTime: blocking.length ? blocking : null, why };
     }
   } finally {
     await browser.close();

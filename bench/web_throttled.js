@@ -3,14 +3,15 @@
 // a second, on each page at 1280 x 800 (on the page, arrow keys in the
 // picture, each a step of the direction, so that the panel, the pad, the
 // drawing on paper and the description follow as they do for a student;
-// and once more without the drawing on paper, for its own share); and a 300-event drag on
-// each as a phone shows it, 390 x 844 at device ratio 3 (on the page, of
-// the projection direction). The floor's canvas takes the CSS size of the
+// and once more without the drawing on paper, for its own share); and a
+// 300-event drag on each as a phone shows it, 390 x 844 at device ratio 3
+// (on the page, of the projection direction); compositing in software. The floor's canvas takes the CSS size of the
 // page's picture in each, so that both draw buffers of the same size. For
 // each, the main thread's task time per event and the 95th percentile of
-// the intervals between animation frames (in ms). Prints JSON.
+// the intervals between animation frames (in ms), in interleaved rounds.
+// Prints JSON: for each measure, its rounds' figures.
 //
-//   node web_throttled.js PAGE_URL FLOOR_URL
+//   node web_throttled.js PAGE_URL FLOOR_URL [ROUNDS]
 import { launch } from "../tests/web/browser.js";
 
 // Runs in each page before its scripts: the time of every animation frame.
@@ -87,19 +88,24 @@ async function drag(page) {
 }
 
 async function main() {
-  const [pageUrl, floorUrl] = process.argv.slice(2);
-  const browser = await launch();
+  const [pageUrl, floorUrl, rounds = "5"] = process.argv.slice(2);
+  // Compositing in software, as on a machine without a GPU.
+  const browser = await launch("chromium", ["--disable-gpu-compositing"]);
   try {
     const floorAs = async (view) => floorUrl + "?size=" + (await pictureSize(browser, pageUrl, view));
+    const measures = {
+      floorKeys: [await floorAs(LAPTOP), LAPTOP, keys], pageKeys: [pageUrl, LAPTOP, keys],
+      pageKeysNoPaper: [pageUrl + "?paper=0", LAPTOP, keys],
+      floorDrag: [await floorAs(PHONE), PHONE, drag], pageDrag: [pageUrl, PHONE, drag],
+    };
     // A first round warms the browser up: whatever it measures first comes out slower.
     await measure(browser, pageUrl, LAPTOP, keys);
-    const result = {
-      pageKeys: await measure(browser, pageUrl, LAPTOP, keys),
-      pageKeysNoPaper: await measure(browser, pageUrl + "?paper=0", LAPTOP, keys),
-      floorKeys: await measure(browser, await floorAs(LAPTOP), LAPTOP, keys),
-      pageDrag: await measure(browser, pageUrl, PHONE, drag),
-      floorDrag: await measure(browser, await floorAs(PHONE), PHONE, drag),
-    };
+    const result = Object.fromEntries(Object.keys(measures).map((name) => [name, { taskPerEvent: [], frameP95: [] }]));
+    for (let k = 0; k < Number(rounds); ++k)  // interleaved, so both see the same machine
+      for (const [name, [url, view, run]] of Object.entries(measures)) {
+        const figures = await measure(browser, url, view, run);
+        for (const field of ["taskPerEvent", "frameP95"]) result[name][field].push(figures[field]);
+      }
     console.log(JSON.stringify(result));
   } finally {
     await browser.close();

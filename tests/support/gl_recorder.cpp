@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 
 #include "platform/gl.h"
 #include "platform/gl_calls.h"
@@ -165,34 +165,45 @@ double lineLength(const Batch& batch) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// What the recorder follows of GL's state, after the call is recorded
-// (so that each call holds the colour and width it was made under).
-// Names compared in place: recording allocates nothing, as the program does not.
-void follow(const char* name, std::initializer_list<double> args) {
-    // Most calls are none of these (glVertex3d, above all): the name's
-    // third letter sends them on at once, and only the few left are compared.
-    switch (name[2]) {
-        case 'B': case 'E': case 'C': case 'L': case 'M': case 'P': break;
-        default: return;
-    }
-    const double* a = args.begin();
-    const auto is = [name](const char* other) { return std::strcmp(name, other) == 0; };
-    if (is("glBegin")) gInBatch = true;
-    else if (is("glEnd")) gInBatch = false;
-    else if (is("glColor3f")) gColour[0] = float(a[0]), gColour[1] = float(a[1]), gColour[2] = float(a[2]);
-    else if (is("glLineWidth")) gLineWidth = float(a[0]);
-    else if (is("glMatrixMode")) gMatrixMode = static_cast<unsigned>(a[0]);
-    else if (is("glPushMatrix")) ++gDepth;
-    else if (is("glPopMatrix")) --gDepth;
+// The calls whose effect on GL's state the recorder follows, each call's
+// chosen when it is compiled, so that recording one costs no comparison.
+enum class Followed { nothing, begin, end, colour, width, matrixMode, push, pop };
+
+constexpr bool same(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
 }
 
-// One call of the list, its arguments as numbers.
-template <typename... A>
+constexpr Followed followedBy(const char* name) {
+    constexpr std::pair<const char*, Followed> kFollowed[] = {
+        {"glBegin", Followed::begin}, {"glEnd", Followed::end}, {"glColor3f", Followed::colour},
+        {"glLineWidth", Followed::width}, {"glMatrixMode", Followed::matrixMode},
+        {"glPushMatrix", Followed::push}, {"glPopMatrix", Followed::pop}};
+    for (const auto& [other, followed] : kFollowed)
+        if (same(name, other)) return followed;
+    return Followed::nothing;
+}
+
+// What the recorder follows of GL's state, after the call is recorded
+// (so that each call holds the colour and width it was made under).
+template <Followed F>
+void follow(const double* a) {
+    if constexpr (F == Followed::begin) gInBatch = true;
+    else if constexpr (F == Followed::end) gInBatch = false;
+    else if constexpr (F == Followed::colour) gColour[0] = float(a[0]), gColour[1] = float(a[1]), gColour[2] = float(a[2]);
+    else if constexpr (F == Followed::width) gLineWidth = float(a[0]);
+    else if constexpr (F == Followed::matrixMode) gMatrixMode = static_cast<unsigned>(a[0]);
+    else if constexpr (F == Followed::push) ++gDepth;
+    else if constexpr (F == Followed::pop) --gDepth;
+}
+
+// One call of the list, its arguments as numbers; recording allocates nothing, as the program does not.
+template <Followed F, typename... A>
 void recordCall(const char* name, std::tuple<A...> arguments) {
     std::apply([name](A... a) {
         const std::initializer_list<double> args = {static_cast<double>(a)...};
         record(name, args);
-        follow(name, args);
+        follow<F>(args.begin());
     }, arguments);
 }
 
@@ -209,7 +220,7 @@ using recorder::record;
 #define VELTRANO_RECORDED(name, form) name
 #endif
 #define VELTRANO_RECORD(name, form, parameters, arguments) \
-    void VELTRANO_RECORDED(name, form) parameters { recorder::recordCall(#name, std::make_tuple arguments); }
+    void VELTRANO_RECORDED(name, form) parameters { recorder::recordCall<recorder::followedBy(#name)>(#name, std::make_tuple arguments); }
 VELTRANO_GL_CALLS(VELTRANO_RECORD)
 #undef VELTRANO_RECORD
 #undef VELTRANO_RECORDED

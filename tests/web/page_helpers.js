@@ -27,9 +27,12 @@ async function ready(target) {
     setTimeout(() => reject(new Error("veltrano.ready did not settle in 30 s")), 30000))]));
 }
 
-// Two animation frames: whatever was asked for has been drawn.
-const settle = (target) => target.evaluate(() =>
-  new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+// Two animation frames: whatever was asked for has been drawn; and the
+// panel's words and numbers, which follow fast changes a moment later, caught up.
+const settle = (target) => target.evaluate(() => new Promise((r) => {
+  const caughtUp = () => (document.querySelector("[data-behind]") ? requestAnimationFrame(caughtUp) : r());
+  requestAnimationFrame(() => requestAnimationFrame(caughtUp));
+}));
 
 // Whether a console message is a script's: an error, or a message with a
 // line of a script. The browser's notes (a GPU stall, say) have neither.

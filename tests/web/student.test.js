@@ -71,7 +71,12 @@ describe("the direction pad", () => {
         await settle(page);
         assert.equal((await state(page)).direction[0], PAD_RANGE + 1);
         assert.equal(await page.$eval("#pad-note", (e) => e.hidden), false);
-        assert.equal(await page.$eval("#pad-dot", (e) => e.style.left), "100%");
+        const [dotX, edgeX] = await page.evaluate(() => {
+          const dot = document.getElementById("pad-dot").getBoundingClientRect();
+          const pad = document.getElementById("pad");
+          return [dot.x + dot.width / 2, pad.getBoundingClientRect().x + pad.clientLeft + pad.clientWidth];
+        });
+        assert.ok(Math.abs(dotX - edgeX) < 0.5, `the dot at the pad's right edge: ${dotX} against ${edgeX}`);
         assert.deepEqual(problems, []);
         await page.close();
       } finally {
@@ -79,6 +84,38 @@ describe("the direction pad", () => {
       }
     });
   }
+});
+
+describe("keeping up with the hand", () => {
+  it("the pad's dot follows every key's frame, the numbers at most ten times a second, caught up once the keys stop", async () => {
+    const { page, problems } = await open(chromium, site.url);
+    await worked(page);
+    await page.evaluate(() => {
+      const [dot, matrix] = ["pad-dot", "matrix"].map((id) => document.getElementById(id));
+      window.moves = { dot: 0, numbers: [] };
+      new MutationObserver(() => ++window.moves.dot).observe(dot, { attributes: true, attributeFilter: ["style"] });
+      new MutationObserver(() => window.moves.numbers.push(performance.now()))
+        .observe(matrix, { childList: true, subtree: true, characterData: true });
+    });
+    await page.focus("#canvas");
+    const keys = 30;
+    for (let k = 0; k < keys; ++k) {
+      await page.keyboard.press("ArrowLeft");
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+    }
+    await settle(page);
+    const { dot, numbers } = await page.evaluate(() => window.moves);
+    assert.ok(dot >= keys * 0.8, `the dot moved ${dot} times for ${keys} keys`);
+    // The matrix's cells change together, once a showing: the showings are a tenth of a second apart.
+    const shown = numbers.filter((t, k) => k === 0 || t - numbers[k - 1] > 20);
+    assert.ok(shown.length >= 2 && shown.length < keys / 2, `the numbers shown ${shown.length} times`);
+    shown.slice(1).forEach((t, k) => assert.ok(t - shown[k] >= 95, `${t - shown[k]} ms between showings`));
+    const s = await state(page);
+    assert.equal(await page.$eval("#matrix tbody tr td", (e) => e.textContent), peopleText(s.matrix[0][0]));
+    assert.equal(await page.$eval("#matrix tbody tr td:nth-of-type(3)", (e) => e.textContent), peopleText(s.matrix[0][2]));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
 });
 
 describe("the drag's mode", () => {
@@ -209,6 +246,7 @@ describe("the words said, once an action", () => {
       assert.deepEqual(await log(), [], `${where}: nothing while ${key} is held`);
       await page.keyboard.up(key);
       await frames();
+      await settle(page);
       const heard = await log();
       const { direction } = await state(page);
       if (where === "#canvas") {

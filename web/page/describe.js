@@ -34,7 +34,7 @@ export function makeDescription(els, language) {
     rows.forEach(({ cells }, n) => {
       const onPaper = points.images[n].slice(0, 2);
       const texts = [String(n + 1), language.vector(points.vertices[n]), language.vector(points.images[n]), language.vector(onPaper)];
-      cells.forEach((cell, k) => { if (cell.textContent !== texts[k]) cell.textContent = texts[k]; });
+      cells.forEach((cell, k) => setText(cell, texts[k]));
       setTitle(cells[1], language.exactVector(points.vertices[n]));
       setTitle(cells[2], language.exactVector(points.images[n]));
       setTitle(cells[3], language.exactVector(onPaper));

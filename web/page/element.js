@@ -7,8 +7,12 @@ export function element(tag, text, className) {
 }
 
 // An element's text, written only when it changes: the page is not laid out again for nothing.
+// A text alone is changed in place, not replaced by a new node.
 export function setText(e, text) {
-  if (e.textContent !== text) e.textContent = text;
+  if (e.textContent === text) return;
+  const only = e.firstChild;
+  if (only && only === e.lastChild && only.nodeType === Node.TEXT_NODE && text) only.data = text;
+  else e.textContent = text;
 }
 
 // An element's title, or an attribute (its value as text), likewise.

@@ -103,6 +103,7 @@ function showState(views, program, language, options) {
     views.pad.show(s.direction, { text, beyond: language.words("padBeyond") });
     const solid = solidNameOf(program, language, s);
     views.description.show(s, solid, () => program.solidPoints());
+    views.paper.follow(s);
     if (!options().panel) setText(views.$("picture-summary"), language.words("pictureSummaryPlain", { solid }));
   };
 }
@@ -111,18 +112,26 @@ const solidNameOf = (program, language, s) =>
   (program.table.solids[s.solid - 1] ? language.solidName(program.table.solids[s.solid - 1]) : "");
 
 // The drawing on paper beside the rest: placed as the options say, drawn
-// after every frame whose shadow changed and then described, unless a drag
-// goes on (holding()), when it is described as the drag ends (plain():
-// without its numbers).
+// after every frame whose shadow changed; its words written and then
+// described with the panel's (follow()), unless a drag goes on (holding()),
+// when it is described as the drag ends (plain(): without its numbers).
 function paperViews(host, program, language, life, { plain, holding }) {
   const { $ } = host;
   const paper = makePaper({ box: $("paper"), view: $("paper-view"), measure: $("paper-measure"), description: $("paper-description"),
                             grid: $("paper-grid") }, language);
   const strokesOf = (s) => program.strokes[s.solid - 1];
   const describe = (s) => paper.describe(s, program.solidPoints, strokesOf(s), solidNameOf(program, language, s), plain());
-  const draw = (s) => { if (paper.show(s, program.solidPoints, strokesOf(s)) && !holding()) describe(s); };
-  $("paper").addEventListener("toggle", () => { paper.forget(); draw(program.now()); });
-  return { place: placePaper(host, life), draw, describe, svg: paper.svg, keep: paper.keep };
+  const draw = (s) => paper.show(s, program.solidPoints, strokesOf(s));
+  const follow = (s) => {
+    paper.words();
+    if (!holding()) describe(s);
+  };
+  $("paper").addEventListener("toggle", () => {
+    paper.forget();
+    const s = program.now();
+    if (draw(s)) follow(s);
+  });
+  return { place: placePaper(host, life), draw, follow, describe, svg: paper.svg, keep: paper.keep };
 }
 
 // The worksheet's pages for the state now, on the reader's paper or the one asked.
@@ -238,8 +247,8 @@ function started(host, Module, ctx) {
   const picture = holdPicture(ctx.pictureLife, canvas, Module);
   let follower = null;
   let views = null;
-  // A drag or a held key ended: the panel catches up, the pad's value and the paper's words are written once.
-  const holdEnded = () => { follower.catchUp(); views.pad.settle(); views.paper.describe(program.now()); };
+  // A drag or a held key ended: once the panel has caught up, the pad's value and the paper's words are written once.
+  const holdEnded = () => follower.whenCaughtUp(() => { views.pad.settle(); views.paper.describe(program.now()); });
   const announcer = makeAnnouncer($("announce"), () => program.now(),
                                   sentenceOf(language, program, () => controller.options().panel, () => views.feedback.active));
   const controller = makeController({ program, language, announcer, sizing, canvas, isLost: () => failure.isLost() || picture.away(),
@@ -266,8 +275,8 @@ function started(host, Module, ctx) {
   };
   follower = makeFollower({ now: () => program.now(), moved: program.stateChanged, show: showState(views, program, language, controller.options),
                             changed: (s) => { if (host.standalone) address.keep(s); reportChange(s); },
-                            drawn: () => { if (program.pointsChanged()) views.paper.draw(program.now()); },
-                            dot: (s) => views.pad.dot(s.direction), holding: announcer.holding });
+                            drawn: () => program.pointsChanged() && views.paper.draw(program.now()),
+                            dot: (s) => views.pad.dot(s.direction), behind: (on) => host.$("panel").toggleAttribute("data-behind", on) });
   pageInput(canvas, life, program, controller, announcer, touch, holdEnded);
   shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, holdEnded });
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);

@@ -5,14 +5,15 @@
 // drag of the picture. Beyond its range the dot stays at the edge and says
 // so, while the direction keeps its value. Its value, as a screen reader
 // hears it, is written once a drag or a held key ends: one announcement.
-import { setAttribute } from "./element.js";
+import { setAttribute, setText } from "./element.js";
 
 export const PAD_RANGE = 2;
 export const PAD_STEP = 0.01;
 
 const clamp = (v) => Math.max(-PAD_RANGE, Math.min(PAD_RANGE, v));
-// Where (x, y) lies on the pad, in percent of its width and height.
-const place = (x, y) => [((clamp(x) / PAD_RANGE + 1) / 2) * 100 + "%", ((1 - clamp(y) / PAD_RANGE) / 2) * 100 + "%"];
+// Where (x, y) lies on the pad, as fractions of its width and height from its top left, and in percent.
+const fractions = (x, y) => [(clamp(x) / PAD_RANGE + 1) / 2, (1 - clamp(y) / PAD_RANGE) / 2];
+const place = (x, y) => fractions(x, y).map((f) => f * 100 + "%");
 
 // The dot dragged by one pointer at a time, towards where it points.
 // actions: {direction() ([x, y, z] now), step(nx, ny), began(), ended()
@@ -64,11 +65,13 @@ export function makePad(pad, dot, note, actions) {
   pad.setAttribute("aria-valuemax", String(PAD_RANGE));
   let value = null;  // the value to be heard: [x, text]
   // The dot where the direction is, or pinned at the edge beyond the range; whether beyond.
+  const at = [0.5, 0.5];  // where the dot is, as fractions
   const moveDot = ([x, y]) => {
     const beyond = Math.abs(x) > PAD_RANGE || Math.abs(y) > PAD_RANGE;
-    const [left, top] = place(x, y);
-    if (dot.style.left !== left) dot.style.left = left;
-    if (dot.style.top !== top) dot.style.top = top;
+    // Moved by its transform (the style's), so that a frame lays nothing out and paints nothing again.
+    const [fx, fy] = fractions(x, y);
+    if (fx !== at[0]) dot.style.setProperty("--dot-x", at[0] = fx);
+    if (fy !== at[1]) dot.style.setProperty("--dot-y", at[1] = fy);
     dot.classList.toggle("pinned", beyond);
     return beyond;
   };
@@ -85,8 +88,8 @@ export function makePad(pad, dot, note, actions) {
       const beyond = moveDot(direction);
       value = [x, words.text + (beyond ? " " + words.beyond : "")];
       if (!actions.holding()) writeValue();
-      if (note.textContent !== (beyond ? words.beyond : "")) note.textContent = beyond ? words.beyond : "";
-      note.hidden = !beyond;
+      setText(note, beyond ? words.beyond : "");
+      if (note.hidden === beyond) note.hidden = !beyond;
     },
     // A drag or a held key ended: its value, heard once.
     settle: writeValue,

@@ -3,7 +3,7 @@
 // shows while a field is edited), and a button for each classical
 // projection of the presets' rows.
 import { isFloat, typedNumber } from "../words/number_text.js";
-import { element, setTitle } from "./element.js";
+import { element, setText, setTitle } from "./element.js";
 import { PRESETS, projectionEntries } from "./presets.js";
 
 // What the fields hold (fields=): the direction's x and y, or the matrix's
@@ -52,8 +52,8 @@ function directionFields($, language, actions) {
     // Which the fields hold: "direction" or "entries".
     hold(name) {
       hold = HOLD[name];
-      $("direction-legend").textContent = language.words(hold.legend);
-      hold.names.forEach((n, k) => { $(`direction-${"xy"[k]}-name`).textContent = n; });
+      setText($("direction-legend"), language.words(hold.legend));
+      hold.names.forEach((n, k) => setText($(`direction-${"xy"[k]}-name`), n));
       $("fixed-z").hidden = name !== "direction";
     },
   };

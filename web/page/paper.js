@@ -46,8 +46,8 @@ function arrowData([a, b], unit) {
   return `M0 0L${a} ${b}M${l[0]} ${l[1]}L${a} ${b}L${r[0]} ${r[1]}`;
 }
 
-// The drawing's parts placed for one state.
-function place(parts, drawing, words, gridOn, language) {
+// The drawing's parts placed for one state (their words written apart).
+function place(parts, drawing, gridOn, language) {
   const { view: [x0, y0, size], unit, recede } = drawing;
   const up = (x, y) => [x, y];
   const font = 0.42 * unit;
@@ -77,8 +77,6 @@ function place(parts, drawing, words, gridOn, language) {
     setAttribute(e, "font-size", font);
   }
   setAttribute(parts.recede, "text-anchor", anchorOf(language, !point && a < 0 ? "right" : "left"));
-  setText(parts.scale, words.scale);
-  setText(parts.recede, words.recede);
 }
 
 // The measures under the drawing, in box: its parts made anew only when
@@ -107,14 +105,22 @@ export function makePaper(els, language) {
   let kept = null;    // the squares a finger's drag keeps, until it ends and another change comes: {unit, view}
   let dragging = false;
   let drawn = null;   // the last drawing
+  let worded = null;  // the drawing whose words are written
   const draw = () => {
     if (!last) return;
     const [s, points, strokes] = last;
     const drawing = drawn = paperDrawing(points, strokes, s.matrix, kept);
-    const words = paperWords(language, drawing);
     const [x0, y0, size] = drawing.view;
     setAttribute(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
-    place(parts, drawing, words, els.grid.getAttribute("aria-pressed") === "true", language);
+    place(parts, drawing, els.grid.getAttribute("aria-pressed") === "true", language);
+  };
+  // The words on the drawing and the measures under it, for the last drawing.
+  const writeWords = () => {
+    if (!drawn || worded === drawn) return;
+    worded = drawn;
+    const words = paperWords(language, drawn);
+    setText(parts.scale, words.scale);
+    setText(parts.recede, words.recede);
     measured = writeMeasures(els.measure, words.measure, measured);
   };
   els.grid.addEventListener("click", () => {
@@ -133,7 +139,7 @@ export function makePaper(els, language) {
     },
     // The drawing for the state (points() gives the solid's points, strokes
     // the solid's outline), when the view is shown and what it draws
-    // changed; whether it did.
+    // changed, its words left for words(); whether it did.
     show(s, points, strokes) {
       if (!els.box.open || els.box.hidden || !strokes) return false;
       const p = points();
@@ -145,6 +151,9 @@ export function makePaper(els, language) {
       draw();
       return true;
     },
+    // The words of the last drawing, where they are behind it: they may
+    // follow the drawing a moment later while it changes fast.
+    words: writeWords,
     // The description, once a drag has ended: what the drawing shows
     // (points() gives the solid's points; plain: without its numbers).
     describe(s, points, strokes, solidName, plain) {

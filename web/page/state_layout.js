@@ -11,12 +11,17 @@ export function readLayout(text) {
 
 // The numbers in layout order as {name: value}: a field of one number is
 // that number, of sixteen a matrix of four rows, of any other width a list.
+// Read number by number: this runs after every frame that changed something.
 export function stateOf(numbers, layout) {
+  const list = (from, count) => {
+    const v = new Array(count);
+    for (let i = 0; i < count; ++i) v[i] = numbers[from + i];
+    return v;
+  };
   const s = {};
   let k = 0;
   for (const { name, width } of layout) {
-    const v = Array.from(numbers.slice(k, k + width));
-    s[name] = width === 1 ? v[0] : width === 16 ? [0, 1, 2, 3].map((r) => v.slice(4 * r, 4 * r + 4)) : v;
+    s[name] = width === 1 ? numbers[k] : width === 16 ? [list(k, 4), list(k + 4, 4), list(k + 8, 4), list(k + 12, 4)] : list(k, width);
     k += width;
   }
   return s;
