@@ -64,14 +64,22 @@ export function makePad(pad, dot, note, actions) {
   pad.setAttribute("aria-valuemin", String(-PAD_RANGE));
   pad.setAttribute("aria-valuemax", String(PAD_RANGE));
   let value = null;  // the value to be heard: [x, text]
-  // The dot where the direction is, or pinned at the edge beyond the range; whether beyond.
-  const at = [0.5, 0.5];  // where the dot is, as fractions
+  // The dot where the direction is, or pinned at the edge beyond the range; whether beyond. It is
+  // moved by its transform, in pixels of the pad's inside as last measured, so that a frame lays nothing out.
+  let inside = [0, 0];
+  let at = [0.5, 0.5];  // where the dot is, as fractions
+  const placeDot = () => {
+    const transform = `translate(${at[0] * inside[0]}px, ${at[1] * inside[1]}px)`;
+    if (dot.style.transform !== transform) dot.style.transform = transform;
+  };
+  new ResizeObserver(() => {
+    inside = [pad.clientWidth, pad.clientHeight];
+    placeDot();
+  }).observe(pad);
   const moveDot = ([x, y]) => {
     const beyond = Math.abs(x) > PAD_RANGE || Math.abs(y) > PAD_RANGE;
-    // Moved by its transform (the style's), so that a frame lays nothing out and paints nothing again.
-    const [fx, fy] = fractions(x, y);
-    if (fx !== at[0]) dot.style.setProperty("--dot-x", at[0] = fx);
-    if (fy !== at[1]) dot.style.setProperty("--dot-y", at[1] = fy);
+    at = fractions(x, y);
+    placeDot();
     dot.classList.toggle("pinned", beyond);
     return beyond;
   };
