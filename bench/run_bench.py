@@ -179,7 +179,7 @@ def web_rows():
                     else:
                         # The floor's own value where Lighthouse gives one; else the row has none to divide by.
                         row(figure, value, floor_score[field] or None, unit,
-                            floor_score["why"].get(field, "") if floor_score[field] is None else "")
+                            "floor: " + floor_score["why"].get(field, "") if floor_score[field] is None else "")
 
         measured(WEB_FIGURES[:3], loads)
         measured(WEB_FIGURES[3:8], slowed)

@@ -267,11 +267,14 @@ describe("the exercise as it loads", () => {
       for (const exerciseKind of [...Object.keys(KINDS), null]) {  // null: the page alone
         const page = await browsers.chromium.newPage();
         await page.setViewport({ width: 412, height: 823, hasTouch: true, isMobile: true });
+        // Nothing is pressed while it loads, so every shift counts (the browser may mark one as after input all the same).
         await page.evaluateOnNewDocument(() => {
           window.shifts = [];
-          new PerformanceObserver((list) => { for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts.push(e.value); })
+          new PerformanceObserver((list) => { for (const e of list.getEntries()) window.shifts.push(e.value); })
             .observe({ type: "layout-shift", buffered: true });
         });
+        // As slow as a cheap phone, where the words come after the first paint.
+        await (await page.createCDPSession()).send("Emulation.setCPUThrottlingRate", { rate: 4 });
         if (!exerciseKind) {
           await page.goto(plain.url, { waitUntil: "load" });
           await ready(page);
