@@ -198,13 +198,24 @@ void follow(const double* a) {
 }
 
 // One call of the list, its arguments as numbers; recording allocates nothing, as the program does not.
+// Written in place, each argument straight into the log: a frame's hundreds of calls cost little.
 template <Followed F, typename... A>
 void recordCall(const char* name, std::tuple<A...> arguments) {
-    std::apply([name](A... a) {
-        const std::initializer_list<double> args = {static_cast<double>(a)...};
-        record(name, args);
-        follow<F>(args.begin());
+    if (gSize == kCapacity) {
+        gOverflowed = true;
+        return;
+    }
+    Call& c = gLog[gSize++];
+    c.name = name;
+    c.argCount = sizeof...(A);
+    std::apply([&c](A... a) {
+        double* out = c.arg;
+        ((*out++ = static_cast<double>(a)), ...);
     }, arguments);
+    c.text = nullptr;
+    for (int k = 0; k < 3; ++k) c.colour[k] = gColour[k];
+    c.lineWidth = gLineWidth;
+    follow<F>(c.arg);
 }
 
 }  // namespace recorder
