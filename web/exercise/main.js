@@ -234,6 +234,7 @@ export function startExercise(host) {
     ({ fixed, open } = kindAsked(ex.query, ex.config, ex.given.locks || [], language));
     grade = makeGrade(ex);
   } catch (e) {
+    $("exercise").classList.remove("starting");
     $("task").textContent = language.words("cannotStart");
     ex.problem(e.code || "pageNotListed", e.message);
     return exerciseApi({ kind: null, task: null, attempts: 0, answered: false, showMe() {} }, () => null, null, () => Promise.resolve());
@@ -248,6 +249,8 @@ export function startExercise(host) {
   // and the words that say how are there before the picture.
   const first = fixed || kindOfChance();
   $("how").textContent = language.words(KINDS[first].words.how);
+  // The picture and what is under it were kept unseen until the words above them were written: nothing moves as it loads.
+  $("exercise").classList.remove("starting");
   if (ex.alone) host.body.classList.add("settling");
   picture = pictureOf(ex, tasks, url, first);
   $("show").addEventListener("click", () => tasks.showMe());

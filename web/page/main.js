@@ -292,9 +292,9 @@ function started(host, Module, ctx) {
   return { program, controller, follower, announcer, views, picture };
 }
 
-// The panel is built and shown once the first frame is drawn: the picture comes first.
+// The panel is built and shown a frame after the first picture's: the picture comes first, alone.
 function buildPanelAfterFirstFrame(host, run) {
-  requestAnimationFrame(() => {
+  requestAnimationFrame(() => requestAnimationFrame(() => {
     run.views.panel.build();
     run.views.pad.mark(PRESETS);
     run.controller.showIn(run.views);
@@ -302,7 +302,7 @@ function buildPanelAfterFirstFrame(host, run) {
     run.follower.frameDrawn();
     run.announcer.start(run.follower.shown());
     host.$("panel").hidden = false;
-  });
+  }));
 }
 
 export function startPage(host) {
