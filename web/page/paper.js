@@ -93,6 +93,21 @@ function writeMeasures(box, measure, shape) {
   return kinds;
 }
 
+// The words on a drawing and the measures under it (in measure), written
+// for a drawing whose words are not written yet.
+function wordsWriter(parts, measure, language) {
+  let worded = null;  // the drawing whose words are written
+  let measured = "";  // the kinds of the measures' parts written (text, number, text ...)
+  return (drawing) => {
+    if (!drawing || worded === drawing) return;
+    worded = drawing;
+    const words = paperWords(language, drawing);
+    setText(parts.scale, words.scale);
+    setText(parts.recede, words.recede);
+    measured = writeMeasures(measure, words.measure, measured);
+  };
+}
+
 // els: {box (the disclosure), view (where its picture goes), measure,
 // description, grid (its switch, a button pressed while the grid shows)}.
 export function makePaper(els, language) {
@@ -101,11 +116,10 @@ export function makePaper(els, language) {
   const parts = build(els.svg, language);
   let last = null;  // [state, points, strokes] last drawn
   let key = "";
-  let measured = "";  // the kinds of the measures' parts written (text, number, text ...)
   let kept = null;    // the squares a finger's drag keeps, until it ends and another change comes: {unit, view}
   let dragging = false;
   let drawn = null;   // the last drawing
-  let worded = null;  // the drawing whose words are written
+  const writeWords = wordsWriter(parts, els.measure, language);
   const draw = () => {
     if (!last) return;
     const [s, points, strokes] = last;
@@ -113,15 +127,6 @@ export function makePaper(els, language) {
     const [x0, y0, size] = drawing.view;
     setAttribute(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
     place(parts, drawing, els.grid.getAttribute("aria-pressed") === "true", language);
-  };
-  // The words on the drawing and the measures under it, for the last drawing.
-  const writeWords = () => {
-    if (!drawn || worded === drawn) return;
-    worded = drawn;
-    const words = paperWords(language, drawn);
-    setText(parts.scale, words.scale);
-    setText(parts.recede, words.recede);
-    measured = writeMeasures(els.measure, words.measure, measured);
   };
   els.grid.addEventListener("click", () => {
     els.grid.setAttribute("aria-pressed", String(els.grid.getAttribute("aria-pressed") !== "true"));
@@ -153,7 +158,7 @@ export function makePaper(els, language) {
     },
     // The words of the last drawing, where they are behind it: they may
     // follow the drawing a moment later while it changes fast.
-    words: writeWords,
+    words: () => writeWords(drawn),
     // The description, once a drag has ended: what the drawing shows
     // (points() gives the solid's points; plain: without its numbers).
     describe(s, points, strokes, solidName, plain) {
