@@ -58,8 +58,10 @@ mergeInto(LibraryManager.library, {
     const touches = (e) => {
       if (Module["touchTaken"] && !Module["touchTaken"](e)) return;
       if (e.cancelable) e.preventDefault();  // every move arrives; the page neither scrolls nor zooms
-      if (e.type === "touchstart") canvas.focus({ preventScroll: true });
-      if (e.type === "touchstart") measure();
+      if (e.type === "touchstart") {
+        canvas.focus({ preventScroll: true });
+        measure();
+      }
       const list = Array.from(e.targetTouches);
       const at = stackSave();
       const data = stackAlloc(Math.max(1, list.length) * 24) >> 3;

@@ -147,8 +147,8 @@ function worksheetOf(program, language, size) {
 // one-pixel middle drags (right lowers the direction's x, down raises its
 // y, as the drag does; as the pad's keys where a drag pulls the shadow),
 // the camera's keys, and drags and held keys said once, when they end.
-// holdEnded(): what follows a drag or a held key as it ends.
-function pageInput(canvas, life, program, controller, announcer, touch, holdEnded) {
+// holdEnded(): what follows a drag or a held key as it ends; dragEnded(): a drag's end, said.
+function pageInput(canvas, life, program, controller, announcer, touch, { holdEnded, dragEnded }) {
   const ARROWS = { ArrowRight: [-1, 0], ArrowLeft: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
   const plainKey = (e) => !(e.ctrlKey || e.altKey || e.metaKey) && !["Shift", "Control", "Alt", "Meta", "Tab"].includes(e.key);
   holdWhileKeyDown(canvas, announcer, plainKey, holdEnded);
@@ -168,16 +168,15 @@ function pageInput(canvas, life, program, controller, announcer, touch, holdEnde
     }
     controller.typed(e.key.length === 1 ? e.key.charCodeAt(0) : -1);
   });
-  const ended = () => { announcer.release(); holdEnded(); };
   canvas.addEventListener("mousedown", () => announcer.hold());
-  life.on(window, "mouseup", ended, true);
+  life.on(window, "mouseup", dragEnded, true);
   canvas.addEventListener("touchstart", (e) => { if (e.touches.length === 1 && touch.takes(e)) announcer.hold(); }, { passive: true });
-  canvas.addEventListener("touchend", (e) => { if (!e.touches.length) ended(); }, { passive: true });
+  canvas.addEventListener("touchend", (e) => { if (!e.touches.length) dragEnded(); }, { passive: true });
 }
 
 // The shadow pulled by a drag (drag=shadow), on the picture and on the paper
 // view; said once as it ends; the plane seen edge-on, said and shown once a drag.
-function shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, holdEnded }) {
+function shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, dragEnded }) {
   const hint = host.$("drag-hint");
   wireShadowDrag({ area: host.$("picture"), canvas, paper: views.paper.svg }, {
     program,
@@ -186,7 +185,7 @@ function shadowDrag(host, canvas, { program, controller, announcer, touch, views
     touchChosen: touch.chosen,
     setDirection: (d) => controller.userDirection(d),
     began: () => announcer.hold(),
-    ended: () => { announcer.release(); holdEnded(); },
+    ended: dragEnded,
     keepPaper: (on) => views.paper.keep(on),
     edgeOn(on) {
       if (on && hint.hidden) announcer.say(language.words("turnCamera"));
@@ -249,6 +248,7 @@ function started(host, Module, ctx) {
   let views = null;
   // A drag or a held key ended: once the panel has caught up, the pad's value and the paper's words are written once.
   const holdEnded = () => follower.whenCaughtUp(() => { views.pad.settle(); views.paper.describe(program.now()); });
+  const dragEnded = () => { announcer.release(); holdEnded(); };
   const announcer = makeAnnouncer($("announce"), () => program.now(),
                                   sentenceOf(language, program, () => controller.options().panel, () => views.feedback.active));
   const controller = makeController({ program, language, announcer, sizing, canvas, isLost: () => failure.isLost() || picture.away(),
@@ -277,8 +277,8 @@ function started(host, Module, ctx) {
                             changed: (s) => { if (host.standalone) address.keep(s); reportChange(s); },
                             drawn: () => program.pointsChanged() && views.paper.draw(program.now()),
                             dot: (s) => views.pad.dot(s.direction), behind: (on) => host.$("panel").toggleAttribute("data-behind", on) });
-  pageInput(canvas, life, program, controller, announcer, touch, holdEnded);
-  shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, holdEnded });
+  pageInput(canvas, life, program, controller, announcer, touch, { holdEnded, dragEnded });
+  shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, dragEnded });
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });
   Module._veltranoStart();

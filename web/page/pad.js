@@ -6,6 +6,7 @@
 // so, while the direction keeps its value. Its value, as a screen reader
 // hears it, is written once a drag or a held key ends: one announcement.
 import { setAttribute, setText } from "./element.js";
+import { dragOn } from "./pointer_drag.js";
 
 export const PAD_RANGE = 2;
 export const PAD_STEP = 0.01;
@@ -26,23 +27,16 @@ function followPointer(pad, actions) {
     const y = clamp((1 - (e.clientY - r.top) / r.height * 2) * PAD_RANGE);
     actions.step(Math.round((x - dx) / PAD_STEP), Math.round((y - dy) / PAD_STEP));
   }
-  let dragging = null;  // the pointer that drags the dot
-  pad.addEventListener("pointerdown", (e) => {
-    if (e.button !== 0 || dragging !== null) return;
-    e.preventDefault();
-    pad.focus({ preventScroll: true });
-    dragging = e.pointerId;
-    pad.setPointerCapture(e.pointerId);
-    actions.began();
-    pointed(e);
+  dragOn(pad, {
+    start(e) {
+      pad.focus({ preventScroll: true });
+      actions.began();
+      pointed(e);
+      return true;
+    },
+    move: pointed,
+    end: () => actions.ended(),
   });
-  pad.addEventListener("pointermove", (e) => { if (e.pointerId === dragging) pointed(e); });
-  for (const type of ["pointerup", "pointercancel"])
-    pad.addEventListener(type, (e) => {
-      if (e.pointerId !== dragging) return;
-      dragging = null;
-      actions.ended();
-    });
 }
 
 // The arrow keys: a step a press, ten with Shift.

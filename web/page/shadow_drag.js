@@ -10,6 +10,7 @@
 // receding arrow's tip (the shadow of the unit segment along z, half the
 // direction) follows the finger exactly.
 import { PAD_STEP } from "./pad.js";
+import { dragOn } from "./pointer_drag.js";
 
 // Below this sine of the angle between the plane's x and y on screen, the plane counts as seen edge-on.
 export const EDGE_ON = 0.25;
@@ -81,25 +82,6 @@ function dragMap(program, canvas) {
 function paperPoint(svg, e) {
   const m = svg.getScreenCTM().inverse();
   return [m.a * e.clientX + m.c * e.clientY + m.e, -(m.b * e.clientX + m.d * e.clientY + m.f)];
-}
-
-// One pointer's drag on element: start(e) (false: not this one), move(e), end().
-function dragOn(element, { start, move, end }) {
-  let dragging = null;
-  element.addEventListener("pointerdown", (e) => {
-    if (dragging !== null || e.button !== 0 || !start(e)) return;
-    dragging = e.pointerId;
-    element.setPointerCapture(e.pointerId);
-    e.preventDefault();
-  });
-  element.addEventListener("pointermove", (e) => { if (e.pointerId === dragging) move(e); });
-  for (const type of ["pointerup", "pointercancel"])
-    element.addEventListener(type, (e) => {
-      if (e.pointerId !== dragging) return;
-      dragging = null;
-      end();
-    });
-  return () => dragging !== null;
 }
 
 // ctx: {program, active() (drag=shadow, the direction's mode, the direction
