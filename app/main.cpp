@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
 
     // Loop
     glutMainLoop();
-    return 0;  // not reached: GLUT ends the process when the window closes
+    return 0;  // on the desktop not reached: GLUT ends the process when the window closes
 }

@@ -163,5 +163,6 @@ void glutPostRedisplay() {
 // The browser shows what a frame drew once its animation-frame callback returns.
 void glutSwapBuffers() {}
 
-// Events and frames come from the browser from here on; main never goes on.
-void glutMainLoop() { emscripten_exit_with_live_runtime(); }
+// Events and frames come from the browser from here on: main returns and
+// the runtime lives on (a throw to unwind main's frames costs more).
+void glutMainLoop() {}

@@ -222,7 +222,7 @@ for (const kind of BROWSERS) {
                      words: /could not be loaded or run/ },
         "of a wrong type": { folder: pageCopy(), types: { "veltrano.js": "text/plain" }, words: /could not be loaded or run/ },
         "not WebAssembly": { folder: pageCopy((f) => fs.writeFileSync(path.join(f, "veltrano.js"),
-          text.replace(/atob\("[^"]*"\)/, 'atob("AGFzbQEAAAAF")'))), words: /could not be compiled/ },
+          text.replace(/"AGFzbQ[A-Za-z0-9+/=]{100,}"/, '"AGFzbQEAAAAF"'))), words: /could not be compiled/ },
       };
       for (const [name, { folder, types = {}, words }] of Object.entries(cases)) {
         const broken = await serve(folder, { types, headers: { "X-Content-Type-Options": "nosniff" } });

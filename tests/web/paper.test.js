@@ -91,6 +91,24 @@ describe("the drawing on paper", () => {
     await page.close();
   });
 
+  it("keeps its squares still while a student steps the direction back and forth, and fits them again once the drawing leaves them", async () => {
+    const { page } = await open(run.chromium, run.site.url);
+    const view = () => page.$eval(".paper-svg", (e) => e.getAttribute("viewBox"));
+    const start = await view();
+    const seen = new Set();
+    for (const key of ["ArrowRight", "ArrowLeft", "ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown", "ArrowUp", "ArrowDown"]) {
+      await pressInPicture(page, key);
+      await settle(page);
+      seen.add(await view());
+    }
+    assert.deepEqual([...seen], [start], "one grid for the fine steps");
+    // Far off to one side: the drawing no longer fits the squares it had, which follow it.
+    await page.evaluate(() => window.veltrano.setState({ direction: [9.5, -7.25, 2] }));
+    await settle(page);
+    assert.notEqual(await view(), start);
+    await page.close();
+  });
+
   it("draws the receding axis as the shadow of a unit segment along z, with its ratio and angle, exact on hover", async () => {
     const { page } = await open(run.chromium, run.site.url);
     const expected = { orthographic: words("paperPoint"), cavalier: "1 at 45°", cabinet: "0.5 at 45°" };

@@ -94,8 +94,11 @@ describe("keeping up with the hand", () => {
       const [dot, matrix] = ["pad-dot", "matrix"].map((id) => document.getElementById(id));
       window.moves = { dot: 0, numbers: [] };
       new MutationObserver(() => ++window.moves.dot).observe(dot, { attributes: true, attributeFilter: ["style"] });
-      new MutationObserver(() => window.moves.numbers.push(performance.now()))
-        .observe(matrix, { childList: true, subtree: true, characterData: true });
+      // The time a cell's text is written, not when an observer hears of it (after all else the task does).
+      for (const [proto, name] of [[CharacterData.prototype, "data"], [Node.prototype, "textContent"]]) {
+        const { get, set } = Object.getOwnPropertyDescriptor(proto, name);
+        Object.defineProperty(proto, name, { get, set(value) { if (matrix.contains(this)) window.moves.numbers.push(performance.now()); set.call(this, value); } });
+      }
     });
     await page.focus("#canvas");
     const keys = 30;

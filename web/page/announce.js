@@ -80,7 +80,10 @@ function feedbackWords(say, mute) {
   };
 }
 
-export function makeAnnouncer(region, now, sentence) {
+// region: the live region; now(): the state; sentence(before, after,
+// told): the words of a change; later(then): whether then() waits for the
+// panel's words to catch up (said with them, in the frame that writes them).
+export function makeAnnouncer(region, now, sentence, later) {
   let said = null;     // the state last said
   let asked = false;   // a frame to say it after
   let told = [];       // what the actions said of themselves since
@@ -88,7 +91,13 @@ export function makeAnnouncer(region, now, sentence) {
   let quiet = false;   // the next frame's change is the API's, said by whoever made it
   let moved = false;   // the student acted since the API last set the state
 
-  const say = (text) => { region.textContent = text; };
+  // Changed in place (no node made, nothing else laid out), but made anew
+  // when it says the same again, so that a screen reader hears it again.
+  const say = (text) => {
+    const only = region.firstChild;
+    if (text && only && only === region.lastChild && only.nodeType === Node.TEXT_NODE && only.data !== text) only.data = text;
+    else region.textContent = text;
+  };
   const fed = feedbackWords(say, () => holding > 0 || !moved);
 
   function speak() {
@@ -109,11 +118,12 @@ export function makeAnnouncer(region, now, sentence) {
     told = [];
     if (text) say(text);
   }
-  // Said after the next frame, once however many actions ask for it.
+  // Said after the next frame, or with the panel's words if they are
+  // behind, once however many actions ask for it.
   const soon = () => {
     if (asked) return;
     asked = true;
-    requestAnimationFrame(speak);
+    if (!later(speak)) requestAnimationFrame(speak);
   };
 
   return {

@@ -4,6 +4,7 @@
 // started. Its events come back through the callbacks given.
 import { quoted } from "../words/number_text.js";
 import { bufferFor } from "./sizing.js";
+import { afterThisTask } from "./tasks.js";
 
 // How long a program has to start before the page says it did not.
 const START_WITHIN = 15000;
@@ -54,9 +55,16 @@ export function startProgram(canvas, begin) {
   if (begin) begin.then(create);
   else create();
   return {
+    // What was kept is told in a task of its own, after the listener's, so that neither task is long.
     listen(language, events) {
-      heard = { ...events, failed: (key, reason) => events.failed(language.words(key, reason === undefined ? {} : { reason })) };
-      for (const [name, args] of kept.splice(0)) heard[name](...args);
+      const listener = { ...events, failed: (key, reason) => events.failed(language.words(key, reason === undefined ? {} : { reason })) };
+      afterThisTask(() => {
+        while (kept.length) {
+          const [name, args] = kept.shift();
+          listener[name](...args);
+        }
+        heard = listener;
+      });
     },
   };
 }

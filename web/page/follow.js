@@ -34,6 +34,11 @@ export function makeFollower({ now, moved, show, changed, drawn, dot, behind: to
     behind = s;
     if (!timer) timer = setTimeout(() => showNow(behind), shownAt + PANEL_EVERY - performance.now());
   };
+  // then() when the words and numbers catch up, if they are behind now; whether they are.
+  const whenBehind = (then) => {
+    if (behind !== null) caughtUp.push(then);
+    return behind !== null;
+  };
   const follow = (s) => (performance.now() - shownAt < PANEL_EVERY ? showLater(s) : showNow(s));
   return {
     shown: () => shown,
@@ -51,9 +56,9 @@ export function makeFollower({ now, moved, show, changed, drawn, dot, behind: to
     },
     // then(), once the words and numbers show what the picture does: now, or when they catch up.
     whenCaughtUp(then) {
-      if (behind) caughtUp.push(then);
-      else then();
+      if (!whenBehind(then)) then();
     },
+    whenBehind,
     // What shows the state, again (the options changed what it shows).
     again() {
       if (shown) show(shown);

@@ -250,7 +250,8 @@ function started(host, Module, ctx) {
   const holdEnded = () => follower.whenCaughtUp(() => { views.pad.settle(); views.paper.describe(program.now()); });
   const dragEnded = () => { announcer.release(); holdEnded(); };
   const announcer = makeAnnouncer($("announce"), () => program.now(),
-                                  sentenceOf(language, program, () => controller.options().panel, () => views.feedback.active));
+                                  sentenceOf(language, program, () => controller.options().panel, () => views.feedback.active),
+                                  (then) => follower !== null && follower.whenBehind(then));
   const controller = makeController({ program, language, announcer, sizing, canvas, isLost: () => failure.isLost() || picture.away(),
                                       options: firstOptions(host, program, language, note) });
   const options = controller.options();

@@ -46,37 +46,41 @@ function arrowData([a, b], unit) {
   return `M0 0L${a} ${b}M${l[0]} ${l[1]}L${a} ${b}L${r[0]} ${r[1]}`;
 }
 
-// The drawing's parts placed for one state (their words written apart).
-function place(parts, drawing, gridOn, language) {
-  const { view: [x0, y0, size], unit, recede } = drawing;
-  const up = (x, y) => [x, y];
+// The squares' parts placed for a view: the sheet, the grid (if on), the
+// axes and their labels, and the scale's place; they change only with the view.
+function placeSquares(parts, { view: [x0, y0, size], unit, grid }, gridOn) {
   const font = 0.42 * unit;
   const top = -(y0 + size);
   for (const [e, name, value] of [
     [parts.paper, "x", x0], [parts.paper, "y", y0], [parts.paper, "width", size], [parts.paper, "height", size],
   ]) setAttribute(e, name, value);
-  setAttribute(parts.grid, "d", gridOn ? drawing.grid.x.map((x) => `M${x} ${y0}V${y0 + size}`).join("")
-                                  + drawing.grid.y.map((y) => `M${x0} ${y}H${x0 + size}`).join("") : "");
+  setAttribute(parts.grid, "d", gridOn ? grid.x.map((x) => `M${x} ${y0}V${y0 + size}`).join("")
+                                  + grid.y.map((y) => `M${x0} ${y}H${x0 + size}`).join("") : "");
   setAttribute(parts.axes, "d", `M${x0} 0H${x0 + size}M0 ${y0}V${y0 + size}`);
-  setAttribute(parts.goal, "d", drawing.goal ? pathData(drawing.goal, up) : "");
-  setAttribute(parts.shadow, "d", pathData(drawing.shadow, up));
+  // Labels: x at the axis's right end, y at its top, the scale in a corner.
+  for (const [e, x, y] of [[parts.x, x0 + size - 0.15 * unit, -0.2 * unit], [parts.y, 0.15 * unit, top + font * 1.1],
+                           [parts.scale, x0 + 0.15 * unit, top + size - 0.2 * unit]]) placeText(e, x, y, font);
+}
+
+// The drawing's own parts placed for one state (their words written apart):
+// the goal's outline, the shadow, the receding arrow (or its dot) and its words past the tip.
+function placeDrawing(parts, { goal, shadow, recede, unit }, language) {
+  const up = (x, y) => [x, y];
+  setAttribute(parts.goal, "d", goal ? pathData(goal, up) : "");
+  setAttribute(parts.shadow, "d", pathData(shadow, up));
   const point = recede.ratio === 0;
   setAttribute(parts.arrow, "d", point ? "" : arrowData(recede.tip, unit));
   setAttribute(parts.dot, "r", point ? 0.12 * unit : 0);
-  // Labels: x at the axis's right end, y at its top, the scale in a corner, the receding words past the tip.
-  const labels = [
-    [parts.x, x0 + size - 0.15 * unit, -0.2 * unit], [parts.y, 0.15 * unit, top + font * 1.1],
-    [parts.scale, x0 + 0.15 * unit, top + size - 0.2 * unit],
-  ];
   const [a, b] = recede.tip;
   const away = point ? [0.25 * unit, -0.25 * unit] : [a + 0.2 * unit * Math.sign(a || 1), -(b + 0.2 * unit * Math.sign(b || 1))];
-  labels.push([parts.recede, away[0], away[1]]);
-  for (const [e, x, y] of labels) {
-    setAttribute(e, "x", x);
-    setAttribute(e, "y", y);
-    setAttribute(e, "font-size", font);
-  }
+  placeText(parts.recede, away[0], away[1], 0.42 * unit);
   setAttribute(parts.recede, "text-anchor", anchorOf(language, !point && a < 0 ? "right" : "left"));
+}
+
+function placeText(e, x, y, font) {
+  setAttribute(e, "x", x);
+  setAttribute(e, "y", y);
+  setAttribute(e, "font-size", font);
 }
 
 // The measures under the drawing, in box: its parts made anew only when
@@ -119,14 +123,21 @@ export function makePaper(els, language) {
   let kept = null;    // the squares a finger's drag keeps, until it ends and another change comes: {unit, view}
   let dragging = false;
   let drawn = null;   // the last drawing
+  let squares = "";   // the view and grid its squares were placed for
   const writeWords = wordsWriter(parts, els.measure, language);
   const draw = () => {
     if (!last) return;
     const [s, points, strokes] = last;
-    const drawing = drawn = paperDrawing(points, strokes, s.matrix, kept);
+    const drawing = drawn = paperDrawing(points, strokes, s.matrix, kept, drawn);
     const [x0, y0, size] = drawing.view;
-    setAttribute(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
-    place(parts, drawing, els.grid.getAttribute("aria-pressed") === "true", language);
+    const gridOn = els.grid.getAttribute("aria-pressed") === "true";
+    const now = `${drawing.view} ${gridOn}`;
+    if (now !== squares) {
+      squares = now;
+      setAttribute(els.svg, "viewBox", `${x0} ${-(y0 + size)} ${size} ${size}`);
+      placeSquares(parts, drawing, gridOn);
+    }
+    placeDrawing(parts, drawing, language);
   };
   els.grid.addEventListener("click", () => {
     els.grid.setAttribute("aria-pressed", String(els.grid.getAttribute("aria-pressed") !== "true"));

@@ -35,6 +35,16 @@ export function recedingOf(matrix) {
   return classify([matrix[0][2], matrix[1][2]]);
 }
 
+// The view of the drawing before, if its squares are unit and it holds
+// the bounds [left, right, low, high] half a square in from its edges; else null.
+function heldView(before, unit, [left, right, low, high]) {
+  if (!before || before.unit !== unit) return null;
+  const [x0, y0, size] = before.view;
+  const margin = unit / 2;
+  const holds = left >= x0 + margin && right <= x0 + size - margin && low >= y0 + margin && high <= y0 + size - margin;
+  return holds ? before.view : null;
+}
+
 // What the paper shows: {shadow, goal (segments, or null), recede (its
 // tip, ratio, angle, id), bounds [left, right, low, high] (of the shadow,
 // the goal's, the origin and the tip), unit (units per grid square), view [x0, y0, size]
@@ -42,8 +52,11 @@ export function recedingOf(matrix) {
 // units, on the grid's lines), grid (the lines' positions, in units, along
 // x and along y)}. points: the program's solid points; strokes: the
 // solid's outline; kept: an earlier drawing's {unit, view}, kept as it was
-// (while a finger drags on it), or null.
-export function paperDrawing(points, strokes, matrix, kept = null) {
+// (while a finger drags on it), or null; before: the drawing shown before
+// this one, whose view stays while its squares are this one's and it holds
+// this one half a square in from its edges, so that small steps back and
+// forth do not move the grid (or null: the view fits this drawing alone).
+export function paperDrawing(points, strokes, matrix, kept = null, before = null) {
   const recede = recedingOf(matrix);
   const shadow = segmentsOf(strokes, points.images);
   const goal = points.goal ? segmentsOf(strokes, points.goal) : null;
@@ -57,7 +70,7 @@ export function paperDrawing(points, strokes, matrix, kept = null) {
   const unit = kept ? kept.unit : stepOf(Math.max(right - left, high - low, 1e-9) / (PAPER_SQUARES - 2));
   const size = PAPER_SQUARES * unit;
   const corner = (lo, hi) => Math.floor(((lo + hi) / 2 - size / 2) / unit + 0.5) * unit;
-  const view = kept ? kept.view : [corner(left, right), corner(low, high), size];
+  const view = kept ? kept.view : heldView(before, unit, [left, right, low, high]) || [corner(left, right), corner(low, high), size];
   const lines = (from) => [...Array(PAPER_SQUARES + 1).keys()].map((k) => from + k * unit);
   return { shadow, goal, recede: { tip: recede.per, ratio: recede.ratio, angle: recede.angle, id: recede.id },
            bounds: [left, right, low, high], unit, view, grid: { x: lines(view[0]), y: lines(view[1]) } };
