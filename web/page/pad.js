@@ -62,9 +62,10 @@ export function makePad(pad, dot, note, actions) {
   // moved by its transform, in pixels of the pad's inside as last measured, so that a frame lays nothing out.
   let inside = [0, 0];
   let at = [0.5, 0.5];  // where the dot is, as fractions
+  let placed = "";  // the transform written last (reading the style's back costs more than writing it)
   const placeDot = () => {
     const transform = `translate(${at[0] * inside[0]}px, ${at[1] * inside[1]}px)`;
-    if (dot.style.transform !== transform) dot.style.transform = transform;
+    if (transform !== placed) dot.style.transform = placed = transform;
   };
   new ResizeObserver(() => {
     inside = [pad.clientWidth, pad.clientHeight];
