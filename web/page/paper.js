@@ -77,6 +77,7 @@ function placeDrawing(parts, { goal, shadow, recede, unit }, language) {
   setAttribute(parts.recede, "text-anchor", anchorOf(language, !point && a < 0 ? "right" : "left"));
 }
 
+// A text's place and size, in units.
 function placeText(e, x, y, font) {
   setAttribute(e, "x", x);
   setAttribute(e, "y", y);
