@@ -4,6 +4,7 @@
 // shows it; nothing while a drag goes on or a key is held, and once when
 // it ends. The direction is not said where something else says it: the
 // pad's own value, after the pad's steps, or an exercise's feedback.
+import { setText } from "./element.js";
 
 // The change from one state to the next, in words; told: what the actions
 // said of themselves (a turn, which the state does not show; a reset, which
@@ -91,12 +92,11 @@ export function makeAnnouncer(region, now, sentence, later) {
   let quiet = false;   // the next frame's change is the API's, said by whoever made it
   let moved = false;   // the student acted since the API last set the state
 
-  // Changed in place (no node made, nothing else laid out), but made anew
-  // when it says the same again, so that a screen reader hears it again.
+  // Changed in place where it changes (setText), but made anew when it
+  // says the same again, so that a screen reader hears it again.
   const say = (text) => {
-    const only = region.firstChild;
-    if (text && only && only === region.lastChild && only.nodeType === Node.TEXT_NODE && only.data !== text) only.data = text;
-    else region.textContent = text;
+    if (region.textContent === text) region.textContent = text;
+    else setText(region, text);
   };
   const fed = feedbackWords(say, () => holding > 0 || !moved);
 
