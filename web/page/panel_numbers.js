@@ -5,6 +5,14 @@ import { element, setText, setTitle } from "./element.js";
 
 export function makeNumbers($, program, language) {
   const cells = [];  // the matrix's sixteen cells, made once
+  const shown = new Map();  // each number's element and the value it shows
+  // A number and its exact float as title, worked out only when it changed (most entries stay while the direction moves).
+  const number = (e, value) => {
+    if (Object.is(shown.get(e), value)) return;
+    shown.set(e, value);
+    setText(e, language.number(value));
+    setTitle(e, language.exact(value));
+  };
   return {
     build() {
       $("matrix").tBodies[0].replaceChildren(...[0, 1, 2, 3].map((r) => {
@@ -20,14 +28,10 @@ export function makeNumbers($, program, language) {
     show(s) {
       const solid = program.table.solids[s.solid - 1];
       setText($("solid"), solid ? language.solidName(solid) : String(s.solid));
-      setText($("distance"), language.number(s.distance));
-      setTitle($("distance"), language.exact(s.distance));
+      number($("distance"), s.distance);
       const on = program.switches.filter((c) => s[c.changes] === 1).map((c) => language.named("caption." + c.caption, c.caption));
       setText($("shown"), on.length ? language.list(on) : language.words("nothingShown"));
-      s.matrix.flat().forEach((e, k) => {
-        setText(cells[k], language.number(e));
-        setTitle(cells[k], language.exact(e));
-      });
+      s.matrix.flat().forEach((e, k) => number(cells[k], e));
     },
   };
 }

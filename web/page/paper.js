@@ -113,6 +113,9 @@ function wordsWriter(parts, measure, language) {
   };
 }
 
+// What a drawing is made from: the solid, the direction and the points' shadows (and the goal's).
+const keyOf = (s, p) => [s.solid, s.matrix[0][2], s.matrix[1][2], ...p.images.flat(), ...(p.goal || []).flat()].join();
+
 // els: {box (the disclosure), view (where its picture goes), measure,
 // description, grid (its switch, a button pressed while the grid shows)}.
 export function makePaper(els, language) {
@@ -125,6 +128,7 @@ export function makePaper(els, language) {
   let dragging = false;
   let drawn = null;   // the last drawing
   let squares = "";   // the view and grid its squares were placed for
+  let described = ""; // what the description was written for
   const writeWords = wordsWriter(parts, els.measure, language);
   const draw = () => {
     if (!last) return;
@@ -160,7 +164,7 @@ export function makePaper(els, language) {
     show(s, points, strokes) {
       if (!els.box.open || els.box.hidden || !strokes) return false;
       const p = points();
-      const now = [s.solid, s.matrix[0][2], s.matrix[1][2], ...p.images.flat(), ...(p.goal || []).flat()].join();
+      const now = keyOf(s, p);
       if (now === key) return false;
       if (!dragging) kept = null;  // the drag that kept them is over: the drawing fits itself again
       key = now;
@@ -173,10 +177,18 @@ export function makePaper(els, language) {
     words: () => writeWords(drawn),
     // The description, once a drag has ended: what the drawing shows
     // (points() gives the solid's points; plain: without its numbers).
+    // Worked out only when what it says may have changed: a held key's end
+    // and the panel's catching up ask for the same one.
     describe(s, points, strokes, solidName, plain) {
       if (els.box.hidden) return;
-      if (!strokes) return setText(els.description, "");
+      if (!strokes) {
+        described = "";
+        return setText(els.description, "");
+      }
       const p = points();
+      const now = `${keyOf(s, p)} ${solidName} ${plain}`;
+      if (now === described) return;
+      described = now;
       setText(els.description, paperWords(language, paperDrawing(p, strokes, s.matrix), { points: p, solidName, plain }).description);
     },
     // The next show() draws, changed or not (the view was closed meanwhile).
