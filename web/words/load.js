@@ -49,7 +49,9 @@ export function loadCatalogue(code) {
     } catch (e) {
       return done();
     }
-    document.head.append(script);
+    // Put in as soon as the running script is done, not while it runs: under a debugger's
+    // watch (DevTools, Lighthouse) a request from a script's top level held it up for about 10 ms.
+    queueMicrotask(() => document.head.append(script));
   });
   pending.set(code, loading);
   return loading;
