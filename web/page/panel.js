@@ -2,6 +2,7 @@
 // value and the classical projections, the numbers as a person reads them;
 // and, after the embed options, what the student may press: a locked group
 // is not shown, and a line says what the teacher set.
+import { layOutAlone } from "./alone.js";
 import { setText } from "./element.js";
 import { makeKeyButtons } from "./panel_buttons.js";
 import { makeDirectionPanel } from "./panel_direction.js";
@@ -49,6 +50,7 @@ export function makePanel(host, program, language, actions, table) {
       $("camera-summary").textContent = language.words("cameraSummary", { keys: own.map((c) => c.label).join(" ") });
       direction.build();
       numbers.build();
+      layOutAlone($("panel").querySelectorAll(".alone"));
     },
     showState(s) {
       direction.show(s);
