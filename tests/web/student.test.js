@@ -102,16 +102,19 @@ describe("keeping up with the hand", () => {
     });
     await page.focus("#canvas");
     const keys = 30;
+    const from = await page.evaluate(() => performance.now());
     for (let k = 0; k < keys; ++k) {
       await page.keyboard.press("ArrowLeft");
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
     }
+    const to = await page.evaluate(() => performance.now());
     await settle(page);
     const { dot, numbers } = await page.evaluate(() => window.moves);
     assert.ok(dot >= keys * 0.8, `the dot moved ${dot} times for ${keys} keys`);
-    // The matrix's cells change together, once a showing: the showings are a tenth of a second apart.
+    // The matrix's cells change together, once a showing: the showings are a tenth of a second
+    // apart, however fast or slow the keys came (a busy machine sends them slower).
     const shown = numbers.filter((t, k) => k === 0 || t - numbers[k - 1] > 20);
-    assert.ok(shown.length >= 2 && shown.length < keys / 2, `the numbers shown ${shown.length} times`);
+    assert.ok(shown.length >= 2 && shown.length <= 2 + (to - from) / 100 && shown.length < keys, `the numbers shown ${shown.length} times in ${to - from} ms`);
     shown.slice(1).forEach((t, k) => assert.ok(t - shown[k] >= 95, `${t - shown[k]} ms between showings`));
     const s = await state(page);
     assert.equal(await page.$eval("#matrix tbody tr td", (e) => e.textContent), peopleText(s.matrix[0][0]));
@@ -200,9 +203,15 @@ describe("the words said", () => {
        sentence(words("sayDirectionNamed", { direction: [Math.SQRT2, Math.SQRT2, 2].map((v) => peopleText(f32(v))).join(", "), name: words("preset.cavalier") }))],
       ["reset", () => page.click("#reset"), words("sayReset")],
     ];
+    // What an action says comes after its frame, or with the panel's words if they are a
+    // moment behind (a tenth of a second at most): awaited so long, then still the same.
+    // (words: what is to be said, or null: anything).
+    const saidSoon = (words) => page.waitForFunction((w) => { const t = document.getElementById("announce").textContent; return w === null ? t !== "" : t === w; },
+                                                     { timeout: 2000, polling: "raf" }, words).catch(() => {});
     for (const [action, act, words] of table) {
       await page.evaluate(() => { document.getElementById("announce").textContent = ""; });
       await act();
+      await saidSoon(words);
       await frames();
       assert.equal(await said(), words, action);
     }
@@ -218,7 +227,7 @@ describe("the words said", () => {
       assert.equal(await said(), "", "step " + k);
     }
     await page.mouse.up({ button: "middle" });
-    await frames();
+    await saidSoon(null);
     assert.match(await said(), /\(/);
     assert.deepEqual(problems, []);
     await page.close();

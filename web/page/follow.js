@@ -25,8 +25,8 @@ export function makeFollower({ now, moved, show, changed, drawn, dot, behind: to
     behind = null;
     clearTimeout(timer);
     timer = 0;
-    shownAt = performance.now();
     show(s);
+    shownAt = performance.now();  // from its end: the next showing comes a full tenth of a second later
     for (const then of caughtUp.splice(0)) then();
   };
   const showLater = (s) => {
