@@ -10,7 +10,7 @@ import fs from "fs";
 import path from "path";
 import { launch, FONT_SETS } from "./browser.js";
 import { serve, pagePolicy } from "./server.js";
-import { PAGE, needPage, assert, ready, settle, pageCopy } from "./page_helpers.js";
+import { PAGE, needPage, assert, ready, whole, settle, pageCopy } from "./page_helpers.js";
 import ENGLISH from "../../web/words/en.js";
 
 needPage();
@@ -45,7 +45,7 @@ async function checked(browser, url, width, height, ratio = 1, touch = false) {
   await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
   await page.goto(url, { waitUntil: "load" });
   await ready(page);
-  await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50 });
+  await whole(page);
   // The drawing on paper open, as a student opens it on a phone.
   await page.evaluate(() => { document.getElementById("paper").open = true; });
   await settle(page);
@@ -101,3 +101,40 @@ for (const fonts of Object.keys(FONT_SETS)) {
     });
   });
 }
+
+// Each assignment to a canvas's width or height remakes its buffer: the
+// picture's is sized once, at the size it keeps, before its context is
+// made, at every size (the drag-mode bar's room decided before the first
+// layout, where the window's height bounds the picture).
+describe("the picture's buffer", () => {
+  let chromium;
+  before(async () => { chromium = await launch(); });
+  after(() => chromium.close());
+
+  it("is sized once, at the size it keeps, before its context is made", async () => {
+    for (const [width, height, touch] of [...SIZES, [1366, 768]]) {
+      const page = await chromium.newPage();
+      await page.setViewport({ width, height, deviceScaleFactor: touch ? 3 : 1, hasTouch: !!touch, isMobile: !!touch });
+      await page.evaluateOnNewDocument(() => {
+        window.canvasLog = [];
+        const proto = HTMLCanvasElement.prototype;
+        for (const side of ["width", "height"]) {
+          const d = Object.getOwnPropertyDescriptor(proto, side);
+          Object.defineProperty(proto, side, { ...d, set(v) { window.canvasLog.push(`${side} ${v}`); d.set.call(this, v); } });
+        }
+        const getContext = proto.getContext;
+        proto.getContext = function (...args) { window.canvasLog.push("context"); return getContext.apply(this, args); };
+      });
+      await page.goto(site.url, { waitUntil: "load" });
+      await ready(page);
+      await whole(page);
+      await settle(page);
+      const { log, kept } = await page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return { log: window.canvasLog.filter((e, k, all) => e !== "context" || all.indexOf(e) === k), kept: [c.width, c.height] };
+      });
+      assert.deepEqual(log, [`width ${kept[0]}`, `height ${kept[1]}`, "context"], `at ${width} x ${height}`);
+      await page.close();
+    }
+  });
+});
