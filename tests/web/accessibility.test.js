@@ -54,7 +54,6 @@ describe("axe-core", () => {
   for (const [name, query, view, prepare] of cases) {
     it(`finds nothing with ${name}`, async () => {
       const { page } = await open(chromium, site.url + query, view);
-      await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50 });
       if (prepare) await prepare(page);
       await settle(page);
       assert.deepEqual(await violations(page), [], name);

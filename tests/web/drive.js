@@ -27,7 +27,7 @@
 import fs from "fs";
 import path from "path";
 import { launch } from "./browser.js";
-import { fromScript, ready, settle, drag, pressInPicture } from "./page_helpers.js";
+import { fromScript, ready, whole, settle, drag, pressInPicture } from "./page_helpers.js";
 
 async function main() {
   const [url, stepsFile, out, kind = "chromium"] = process.argv.slice(2);
@@ -69,7 +69,7 @@ async function main() {
           await ready(page);
           canvas = await page.$("#canvas");
           // The page whole (its panel and drawing on paper come a frame after the picture) before the key.
-          await page.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50, timeout: 30000 });
+          await whole(page);
           await settle(page);
           const before = await page.evaluate(() => window.veltrano.state());
           const pictureBefore = await canvas.screenshot();

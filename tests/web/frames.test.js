@@ -9,7 +9,7 @@ import { pathToFileURL } from "url";
 import { launch } from "./browser.js";
 import { floatText } from "../../web/words/number_text.js";
 import { serve, pagePolicy } from "./server.js";
-import { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, pageCopy, folderWith,
+import { PAGE, needPage, assert, f32, ready, whole, settle, watchConsole, open, state, pageCopy, folderWith,
         solidCount } from "./page_helpers.js";
 import { CATALOGUES } from "../../web/words/catalogues.js";
 
@@ -156,7 +156,7 @@ for (const kind of BROWSERS) {
       const { page, problems } = await courseOpen(browsers[kind], "bare.html");
       await client(page, (c) => c.ready);
       const frame = await (await page.$("#frame")).contentFrame();
-      await frame.waitForFunction(() => !document.getElementById("panel").hidden, { timeout: 10000, polling: 100 });
+      await whole(frame);
       await frame.click("#fullscreen");
       await frame.waitForFunction(() => document.getElementById("notes").textContent.includes('allow="fullscreen"'),
                                   { timeout: 10000, polling: 100 });

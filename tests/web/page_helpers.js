@@ -27,6 +27,10 @@ async function ready(target) {
     setTimeout(() => reject(new Error("veltrano.ready did not settle in 30 s")), 30000))]));
 }
 
+// The page whole: its panel, which comes a frame or two after the first
+// picture, shown, and nothing moving under the test's first gestures.
+const whole = (target) => target.waitForFunction(() => !document.getElementById("panel").hidden, { timeout: 30000, polling: 50 });
+
 // Two animation frames: whatever was asked for has been drawn; and the
 // panel's words and numbers, which follow fast changes a moment later, caught up.
 const settle = (target) => target.evaluate(() => new Promise((r) => {
@@ -56,6 +60,7 @@ async function open(browser, url, { width = 1300, height = 800, touch = false } 
   await page.setViewport({ width, height, hasTouch: touch });
   await page.goto(url, { waitUntil: "load" });
   await ready(page);
+  await whole(page);
   await settle(page);
   return { page, problems };
 }
@@ -234,6 +239,6 @@ async function chromiumAndPage() {
   return { chromium, site, close: () => Promise.all([chromium.close(), site.close()]) };
 }
 
-export { PAGE, needPage, assert, f32, ready, settle, fromScript, watchConsole, open, state, worked, onPage, drag, focused,
+export { PAGE, needPage, assert, f32, ready, whole, settle, fromScript, watchConsole, open, state, worked, onPage, drag, focused,
          makeLong, call, pageCopy, folderWith, exerciseListing, solidCount, idleKey, pressInPicture, typeInto, touch, chromiumAndPage,
          onScreen, topVertex, shadowOf };

@@ -293,7 +293,9 @@ function started(host, Module, ctx) {
   return { program, controller, follower, announcer, views, picture };
 }
 
-// The panel is built and shown a frame after the first picture's: the picture comes first, alone.
+// The panel is built a frame after the first picture's, and shown a frame
+// later still: the picture comes first, alone, and the panel's making and
+// its first layout are tasks of their own.
 function buildPanelAfterFirstFrame(host, run) {
   requestAnimationFrame(() => requestAnimationFrame(() => {
     run.views.panel.build();
@@ -302,7 +304,7 @@ function buildPanelAfterFirstFrame(host, run) {
     run.built = true;
     run.follower.frameDrawn();
     run.announcer.start(run.follower.shown());
-    host.$("panel").hidden = false;
+    requestAnimationFrame(() => { host.$("panel").hidden = false; });
   }));
 }
 
