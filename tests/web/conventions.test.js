@@ -9,6 +9,8 @@ import path from "path";
 import { launch } from "./browser.js";
 import { serve, pagePolicy } from "./server.js";
 import { PAGE, needPage, assert, f32, ready, settle, watchConsole, open, state, onPage, drag, focused, makeLong } from "./page_helpers.js";
+import { english } from "./web.js";
+import { quoted } from "../../web/words/number_text.js";
 
 needPage();
 
@@ -256,6 +258,24 @@ describe("without WebGL", () => {
     assert.equal(await page.$("#canvas"), null);
     assert.deepEqual(problems, []);
     await browser.close();
+  });
+});
+
+describe("a program that breaks as it starts", () => {
+  it("is said at once, with its reason, and ready rejects with it", async () => {
+    const page = await chromium.newPage();
+    const problems = watchConsole(page);
+    await page.evaluateOnNewDocument(() => {
+      HTMLCanvasElement.prototype.getContext = () => { throw new Error("broken on purpose"); };
+    });
+    const asked = Date.now();
+    await page.goto(site.url, { waitUntil: "load" });
+    const reason = await page.evaluate(() => window.veltrano.ready.then(() => "resolved", (e) => e.message));
+    assert.ok(Date.now() - asked < 10000, "said long before the wait for a start that never comes ends");
+    assert.equal(reason, english.words("programStopped", { reason: quoted("broken on purpose") }));
+    assert.equal(await page.$eval(".no-picture", (e) => e.textContent), reason);
+    assert.deepEqual(problems, []);
+    await page.close();
   });
 });
 

@@ -29,7 +29,6 @@ export function startProgram(canvas, begin) {
   const notCompiled = (error) => fail("programNotCompiled", quoted((error && error.message) || error, 120));
   const moduleArg = {
     canvas,
-    arguments: [],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onNoWebGL: () => fail("noWebGL"),
@@ -37,7 +36,18 @@ export function startProgram(canvas, begin) {
     onContextLost: (isLost) => tell("lost", isLost),
     onFrame: () => { if (heard) heard.frame(); },
     touchTaken: (e) => (heard ? heard.touchTaken(e) : false),
-    postRun: [() => { if (!failed) tell("started", moduleArg); }],
+    // Its main called here, not by the loader, which ends a main that
+    // returns by throwing (about 2 ms, the throw's message made from a
+    // script of one long line); a main that stops (no WebGL: failed
+    // already) or breaks is said at once.
+    postRun: [() => {
+      try {
+        moduleArg._main(0, 0);
+      } catch (error) {
+        fail("programStopped", quoted((error && error.message) || error, 120));
+      }
+      if (!failed) tell("started", moduleArg);
+    }],
   };
   // Once the document's scripts have run, a program that could not be
   // fetched or run is said at once, one that never starts within seconds.

@@ -177,6 +177,7 @@ export default {
   programNotLoaded: "لا يمكن للصورة أن تبدأ: تعذّر تحميل برنامجها veltrano.js أو تشغيله. تحقّق من أنه بجانب هذه الصفحة، كاملًا، ويُرسل بصفته JavaScript.",
   programNotCompiled: "لا يمكن للصورة أن تبدأ: تعذّر تصريف برنامجها ({reason}).",
   programNotStarted: "لا يمكن للصورة أن تبدأ: لم يبدأ برنامجها خلال 15 ثانية.",
+  programStopped: "لا يمكن للصورة أن تبدأ: توقّف برنامجها عند بدئه ({reason}).",
   notFromLink: "لم يؤخذ من الرابط: {refused}.",
   notFromAddress: "لم يؤخذ من العنوان: {refused}.",
   exerciseTitle: "تمرين Veltrano: أوجد الإسقاط",

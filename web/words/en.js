@@ -183,6 +183,7 @@ export default {
   programNotLoaded: "The picture cannot start: its program, veltrano.js, could not be loaded or run. Check that it lies beside this page, whole, and is sent as JavaScript.",
   programNotCompiled: "The picture cannot start: its program could not be compiled ({reason}).",
   programNotStarted: "The picture cannot start: its program did not start within 15 seconds.",
+  programStopped: "The picture cannot start: its program stopped as it began ({reason}).",
   notFromLink: "Not taken from the link: {refused}.",
   notFromAddress: "Not taken from the address: {refused}.",
   // The exercise.

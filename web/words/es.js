@@ -175,6 +175,7 @@ export default {
   programNotLoaded: "La imagen no puede empezar: su programa, veltrano.js, no se pudo cargar ni ejecutar. Comprueba que está junto a esta página, completo, y que se envía como JavaScript.",
   programNotCompiled: "La imagen no puede empezar: su programa no se pudo compilar ({reason}).",
   programNotStarted: "La imagen no puede empezar: su programa no arrancó en 15 segundos.",
+  programStopped: "La imagen no puede empezar: su programa se detuvo al arrancar ({reason}).",
   notFromLink: "No tomado del enlace: {refused}.",
   notFromAddress: "No tomado de la dirección: {refused}.",
   exerciseTitle: "Ejercicio de Veltrano: encuentra la proyección",

@@ -175,6 +175,7 @@ export default {
   programNotLoaded: "L'image ne peut pas démarrer\u00a0: son programme, veltrano.js, n'a pas pu être chargé ou exécuté. Vérifie qu'il est à côté de cette page, complet, et envoyé comme JavaScript.",
   programNotCompiled: "L'image ne peut pas démarrer\u00a0: son programme n'a pas pu être compilé ({reason}).",
   programNotStarted: "L'image ne peut pas démarrer\u00a0: son programme n'a pas démarré en 15 secondes.",
+  programStopped: "L'image ne peut pas démarrer\u00a0: son programme s'est arrêté au démarrage ({reason}).",
   notFromLink: "Non repris du lien\u00a0: {refused}.",
   notFromAddress: "Non repris de l'adresse\u00a0: {refused}.",
   exerciseTitle: "Exercice Veltrano\u00a0: trouve la projection",
