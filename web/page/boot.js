@@ -39,15 +39,16 @@ export function startProgram(canvas, begin) {
     // Its main called here, not by the loader, which ends a main that
     // returns by throwing (about 2 ms, the throw's message made from a
     // script of one long line); a main that stops (no WebGL: failed
-    // already) or breaks is said at once.
-    postRun: [() => {
+    // already) or breaks is said at once. The program's compiling, its
+    // main and the page's start are each a task of its own, none long.
+    postRun: [() => afterThisTask(() => {
       try {
         moduleArg._main(0, 0);
       } catch (error) {
         fail("programStopped", quoted((error && error.message) || error, 120));
       }
-      if (!failed) tell("started", moduleArg);
-    }],
+      afterThisTask(() => { if (!failed) tell("started", moduleArg); });
+    })],
   };
   // Once the document's scripts have run, a program that could not be
   // fetched or run is said at once, one that never starts within seconds.

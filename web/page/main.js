@@ -44,6 +44,7 @@ import { programOf } from "./program.js";
 import { wireSheets } from "./sheets.js";
 import { wireShadowDrag } from "./shadow_drag.js";
 import { makeSizing } from "./sizing.js";
+import { afterThisTask } from "./tasks.js";
 import { makeTouch } from "./touch.js";
 import { sheetOf, worksheetPages } from "./worksheet.js";
 
@@ -235,8 +236,9 @@ function keyShortcuts(canvas, table, locked) {
   else canvas.removeAttribute("aria-keyshortcuts");
 }
 
-// The program runs: the panel and the rest made, the options and the link
-// taken, the first frame drawn, the panel built a frame after it.
+// The program runs: the panel and the rest made and wired; the options and
+// the link taken and the picture shown in a task after (go()), so that
+// neither task is long (the picture hidden, nothing takes input between).
 function started(host, Module, ctx) {
   const { $ } = host;
   const { language, canvas, life, sizing, touch, failure, note, reportChange } = ctx;
@@ -282,15 +284,17 @@ function started(host, Module, ctx) {
   shadowDrag(host, canvas, { program, controller, announcer, touch, views, language, dragEnded });
   wireSheets($("worksheet"), $("sheets"), host.body, language, () => worksheetOf(program, language, sheetOf(navigator.languages)), say);
   wireLesson($, canvas, language, { reset: controller.reset, picture: controller.picture, link: address.current, say, note });
-  Module._veltranoStart();
-  controller.started(program.now());
-  controller.showIn(views);
-  $("picture").classList.remove("starting");
-  if (host.standalone) address.take();
-  sizing.start(program);
-  // The picture takes the keys at load, alone at the top, but never inside another page or its frame.
-  if (host.standalone && window.top === window) canvas.focus({ preventScroll: true });
-  return { program, controller, follower, announcer, views, picture };
+  const go = () => {
+    Module._veltranoStart();
+    controller.started(program.now());
+    controller.showIn(views);
+    $("picture").classList.remove("starting");
+    if (host.standalone) address.take();
+    sizing.start(program);
+    // The picture takes the keys at load, alone at the top, but never inside another page or its frame.
+    if (host.standalone && window.top === window) canvas.focus({ preventScroll: true });
+  };
+  return { program, controller, follower, announcer, views, picture, go };
 }
 
 // The panel is built a frame after the first picture's, and shown a frame
@@ -341,9 +345,13 @@ export function startPage(host) {
   (host.program || startProgram(canvas, host.begin)).listen(language, {
     failed: (text) => { failure.failed(text); rejectReady(new Error(text)); },
     started: (Module) => {
-      run = started(host, Module, { language, canvas, life, pictureLife, sizing, touch, failure, note, reportChange });
-      resolveReady();
-      buildPanelAfterFirstFrame(host, run);
+      const made = started(host, Module, { language, canvas, life, pictureLife, sizing, touch, failure, note, reportChange });
+      afterThisTask(() => {
+        made.go();
+        run = made;
+        resolveReady();
+        buildPanelAfterFirstFrame(host, run);
+      });
     },
     frame: () => { if (run && run.built) run.follower.frameDrawn(); },
     lost: (isLost) => { if (!(run && run.picture.away())) failure.lost(isLost); },
