@@ -37,9 +37,8 @@ export function startProgram(canvas, begin) {
     onFrame: () => { if (heard) heard.frame(); },
     touchTaken: (e) => (heard ? heard.touchTaken(e) : false),
     // Its main called here, not by the loader, which ends a main that
-    // returns by throwing (about 2 ms, the throw's message made from a
-    // script of one long line); a main that stops (no WebGL: failed
-    // already) or breaks is said at once. The program's compiling, its
+    // returns by throwing (2 to 4 ms at full speed); a main that stops (no
+    // WebGL: failed already) or breaks is said at once. The program's compiling, its
     // main and the page's start are each a task of its own, none long.
     postRun: [() => afterThisTask(() => {
       try {

@@ -175,7 +175,7 @@ export default {
   programNotLoaded: "Das Bild kann nicht starten: Sein Programm, veltrano.js, konnte nicht geladen oder ausgeführt werden. Prüfe, dass es vollständig neben dieser Seite liegt und als JavaScript gesendet wird.",
   programNotCompiled: "Das Bild kann nicht starten: Sein Programm konnte nicht übersetzt werden ({reason}).",
   programNotStarted: "Das Bild kann nicht starten: Sein Programm ist nicht innerhalb von 15 Sekunden gestartet.",
-  programStopped: "Das Bild kann nicht starten: Sein Programm ist beim Start abgebrochen ({reason}).",
+  programStopped: "Das Bild kann nicht starten: Sein Programm ist beim Starten abgestürzt ({reason}).",
   notFromLink: "Nicht aus dem Link übernommen: {refused}.",
   notFromAddress: "Nicht aus der Adresse übernommen: {refused}.",
   exerciseTitle: "Veltrano-Übung: Finde die Projektion",
