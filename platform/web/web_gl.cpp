@@ -184,6 +184,11 @@ void webContextRestored() {
     build();
 }
 
+void webSubmit() {
+    draw(pipeline);
+    if (ready) glFlush();
+}
+
 void webSetPixelRatio(float ratio) {
     draw(pipeline);  // what was gathered goes out at the width it was asked at
     pipeline.pixelRatio = ratio;

@@ -11,3 +11,5 @@ void webContextLost();
 void webContextRestored();
 // Device pixels to a picture pixel, for the width of lines.
 void webSetPixelRatio(float ratio);
+// What was drawn goes to the GPU now, not when the frame is shown.
+void webSubmit();

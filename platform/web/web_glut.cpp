@@ -4,6 +4,7 @@
 // through page_events.js, its context and its animation frames through
 // html5.h, and a redraw asked for is drawn once, in the next animation frame.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include "platform/web/page_input.h"
@@ -163,6 +164,17 @@ void glutPostRedisplay() {
 // The browser shows what a frame drew once its animation-frame callback returns.
 void glutSwapBuffers() {}
 
+// A GPU done in software (a machine without a graphics card) prepares what
+// it draws with at its first drawing, and the page's first frame would wait
+// for that: the picture is drawn and sent to it once as main ends, in a
+// task of its own, so that it prepares while the page starts; the next
+// animation frame draws the picture again and shows it.
+void drawEarly(void* /*userData*/) {
+    if (!displayCallback || paused) return;
+    displayCallback();
+    webSubmit();
+}
+
 // Events and frames come from the browser from here on: main returns and
 // the runtime lives on (a throw to unwind main's frames costs more).
-void glutMainLoop() {}
+void glutMainLoop() { emscripten_set_timeout(drawEarly, 0, nullptr); }
