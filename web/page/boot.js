@@ -38,16 +38,17 @@ export function startProgram(canvas, begin) {
     touchTaken: (e) => (heard ? heard.touchTaken(e) : false),
     // Its main called here, not by the loader, which ends a main that
     // returns by throwing (2 to 4 ms at full speed); a main that stops (no
-    // WebGL: failed already) or breaks is said at once. The program's compiling, its
-    // main and the page's start are each a task of its own, none long.
-    postRun: [() => afterThisTask(() => {
+    // WebGL: failed already) or breaks is said at once. Main runs in the
+    // task that compiled the program, so that the frame it asks for is the
+    // next one drawn; the page starts in a task of its own after it.
+    postRun: [() => {
       try {
         moduleArg._main(0, 0);
       } catch (error) {
         fail("programStopped", quoted((error && error.message) || error, 120));
       }
       afterThisTask(() => { if (!failed) tell("started", moduleArg); });
-    })],
+    }],
   };
   // Once the document's scripts have run, a program that could not be
   // fetched or run is said at once, one that never starts within seconds.
