@@ -8,7 +8,7 @@ import os from "os";
 import path from "path";
 import { launch } from "./browser.js";
 import { serve } from "./server.js";
-import { PAGE, needPage, assert, f32, ready, settle, open, state, drag, makeLong, solidCount, typeInto } from "./page_helpers.js";
+import { PAGE, needPage, assert, f32, ready, settle, open, state, drag, onPage, makeLong, solidCount, typeInto } from "./page_helpers.js";
 import { plain, english } from "./web.js";
 import { PRESETS, projectionEntries } from "../../web/page/presets.js";
 import { floatText, typedNumber } from "../../web/words/number_text.js";
@@ -269,6 +269,34 @@ describe("the view", () => {
     assert.ok((await picture(copy.page)).equals(shown));
     assert.deepEqual(copy.problems, []);
     await copy.page.close();
+  });
+
+  it("the address follows a slow drag once the hand has stopped half a second, once, not while it moves", async () => {
+    const { page, problems } = await open(chromium, site.url);
+    await page.evaluate(() => {
+      window.addressWrites = [];
+      const real = history.replaceState.bind(history);
+      history.replaceState = (...args) => { window.addressWrites.push([performance.now(), args[2]]); real(...args); };
+    });
+    const [x, y] = await onPage(page, [300, 300]);
+    await page.mouse.move(x, y);
+    await page.mouse.down({ button: "middle" });
+    const began = await page.evaluate(() => performance.now());
+    for (let k = 1; k <= 40; ++k) {  // two seconds and more, a pixel every 50 ms
+      await page.mouse.move(x + k, y);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    await page.mouse.up({ button: "middle" });
+    const ended = await page.evaluate(() => performance.now());
+    await settle(page);
+    await new Promise((r) => setTimeout(r, 800));
+    const writes = await page.evaluate(() => window.addressWrites);
+    assert.ok(ended - began > 2000, "the drag lasted");
+    assert.deepEqual(writes.filter(([t]) => t < ended).map(([, link]) => link), [], "none while the hand moved");
+    assert.equal(writes.length, 1, "one, once it stopped");
+    assert.ok(writes[0][1].includes("#direction=" + (await state(page)).direction.map(floatText).join(",")), writes[0][1]);
+    assert.deepEqual(problems, []);
+    await page.close();
   });
 
   it("full screen shows the picture alone at 4:3, and copy link copies the view's link", async () => {
