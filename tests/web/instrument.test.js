@@ -273,6 +273,7 @@ describe("the view", () => {
 
   it("the address follows a slow drag once the hand has stopped half a second, once, not while it moves", async () => {
     const { page, problems } = await open(chromium, site.url);
+    await new Promise((r) => setTimeout(r, 700));  // the start's state written first
     await page.evaluate(() => {
       window.addressWrites = [];
       const real = history.replaceState.bind(history);
