@@ -9,7 +9,7 @@ import { execFileSync } from "child_process";
 import fs from "fs";
 import os from "os";
 import path from "path";
-import { PAGE, needPage, assert, f32, settle, open, state, pressInPicture, chromiumAndPage } from "./page_helpers.js";
+import { PAGE, needPage, assert, f32, whole, settle, open, state, pressInPicture, chromiumAndPage } from "./page_helpers.js";
 import { serve } from "./server.js";
 import { english } from "./web.js";
 import { PRESETS } from "../../web/page/presets.js";
@@ -288,7 +288,7 @@ describe("the worksheet", () => {
     const host = await run.chromium.newPage();
     await host.setContent(`<iframe src="${run.site.url}" sandbox="allow-scripts" width="1200" height="900"></iframe>`);
     const frame = await (await host.waitForSelector("iframe")).contentFrame();
-    await frame.waitForFunction(() => !document.getElementById("panel").hidden, { polling: 50, timeout: 30000 });
+    await whole(frame);
     await frame.click("#worksheet");
     const shown = await frame.$eval("#sheets", (e) => [!e.hidden, e.querySelectorAll("img").length, e.querySelector("a").download,
                                                         e.querySelector("p").textContent]);
